@@ -1,0 +1,35 @@
+# Benchmarks and fuzz targets.
+
+file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+if(bench_sources)
+    add_executable(ridiver-bench ${bench_sources})
+    target_link_libraries(ridiver-bench PRIVATE rules benchmark::benchmark_main)
+    target_precompile_headers(ridiver-bench REUSE_FROM precompiled)
+endif()
+
+# fuzz/<name>_fuzzer.cpp is a libFuzzer program in the fuzz preset. In the others it is a test that replays
+# fuzz/corpus/<name>/. It links the lowest layer that holds everything it includes.
+file(GLOB fuzz_sources CONFIGURE_DEPENDS fuzz/*_fuzzer.cpp)
+foreach(source ${fuzz_sources})
+    get_filename_component(target ${source} NAME_WE)
+    string(REPLACE "_fuzzer" "" name ${target})
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    if(includes MATCHES "client/network/")
+        set(layer network)
+    elseif(includes MATCHES "shared/")
+        set(layer rules)
+    else()
+        set(layer framework)
+    endif()
+
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${layer})
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+    if(RIDIVER_FUZZ)
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    else()
+        target_sources(${target} PRIVATE fuzz/replay.cpp)
+        add_test(NAME ${name}_replay COMMAND ${target} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+        add_dependencies(tests ${target})
+    endif()
+endforeach()

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "base/guid.h"
+#include "base/numeric.h"
+#include "base/ordered_map.h"
+#include "base/signal.h"
+#include "base/type_name.h"
+
+namespace Base {
+namespace {
+
+TEST(SignalTest, MayBeChangedAndDestroyedWhileItIsRaised) {
+    auto signal = std::make_unique<Signal<int>>();
+    std::string trace;
+    Connection second, late;
+    const Connection first = signal->Connect([&](int round) {
+        trace += 'a';
+        second.Disconnect();
+        if (round == 1) late = signal->Connect([&](int) { trace += 'c'; });
+        if (round == 2) signal.reset();
+    });
+    second = signal->Connect([&](int) { trace += 'b'; });
+
+    signal->Raise(1);
+    signal->Raise(2);
+
+    EXPECT_EQ(trace, "aac");
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderThroughRemovalsAtAnySize) {
+    for (const int size : {4, 100}) {
+        OrderedMap<int, int> map;
+        for (int key = size; key > 0; --key) map.Add(key, key * 10);
+        for (int key = 3; key < size; ++key) EXPECT_TRUE(map.Remove(key));
+        map[3] = 7;
+        map.Set(size, 8);
+
+        EXPECT_EQ(map.Keys(), (std::vector{size, 2, 1, 3}));
+        EXPECT_EQ(map.Values(), (std::vector{8, 20, 10, 7}));
+        EXPECT_EQ(map.At(1), 10);
+        EXPECT_THROW(map.Add(2, 0), DuplicateKeyError);
+        EXPECT_THROW(map.At(0), KeyNotFoundError);
+    }
+}
+
+TEST(GuidTest, TextSwapsTheFirstThreeGroups) {
+    const Guid guid{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
+    EXPECT_EQ(guid.ToString(), "03020100-0504-0706-0809-0a0b0c0d0e0f");
+    EXPECT_EQ(Guid::Parse("03020100-0504-0706-0809-0A0B0C0D0E0F"), guid);
+    EXPECT_FALSE(Guid::Parse("03020100-0504-0706-0809-0a0b0c0d0e0g"));
+    EXPECT_NE(Guid::NewGuid(), Guid::NewGuid());
+}
+
+TEST(NumericTest, TruncationIsDefinedForEveryFloat) {
+    EXPECT_EQ(Truncate(-2.9f), -2);
+    EXPECT_EQ(Truncate(NAN), 0);
+    EXPECT_EQ(Truncate(2147483648.0f), INT32_MAX);
+    EXPECT_EQ(Truncate(-INFINITY), INT32_MIN);
+}
+
+enum class Fruit : std::uint8_t { Apple = 1, Pear = 5 };
+
+TEST(TypeNameTest, NamesTypesAndEnumerators) {
+    EXPECT_EQ(TypeName<Guid>(), "Guid");
+    EXPECT_EQ(TypeName<Fruit>(), "Fruit");
+    EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
+    EXPECT_EQ(EnumName(Fruit{2}), "");
+    EXPECT_EQ(ParseEnum<Fruit>("Apple"), Fruit::Apple);
+    EXPECT_FALSE(ParseEnum<Fruit>(""));
+}
+
+}  // namespace
+}  // namespace Base
