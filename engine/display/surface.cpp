@@ -1,0 +1,230 @@
+#include "engine/display/surface.h"
+
+#include <malloc.h>
+
+#include <optional>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "base/errors.h"
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{640, 360};
+
+struct Destroy {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Destroy>;
+
+[[noreturn]] void Fail(std::string_view action) { throw Base::Error(fmt::format("Cannot {}: {}", action, SDL_GetError())); }
+
+template <class T>
+Owned<T> Own(T* created, std::string_view action) {
+    if (!created) Fail(action);
+    return Owned<T>(created);
+}
+
+struct Video {
+    explicit Video(bool offScreen) {
+        // Signals are the application's to handle.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        if (offScreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (result != 0) Fail("start the video system");
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// With no display SDL does not fail: it falls back to a driver that shows nothing.
+    static bool IsInvisible() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return driver == "offscreen" || driver == "dummy";
+    }
+};
+
+std::optional<Key> ToKey(SDL_Scancode code) {
+    constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+        {SDL_SCANCODE_UP, Key::Up},
+        {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_LEFT, Key::Left},
+        {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_W, Key::W},
+        {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_S, Key::S},
+        {SDL_SCANCODE_D, Key::D},
+        {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_DELETE, Key::Delete},
+        {SDL_SCANCODE_HOME, Key::Home},
+        {SDL_SCANCODE_END, Key::End},
+    };
+    for (const auto& [scancode, key] : kKeys) {
+        if (scancode == code) return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& windowToScreen) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return PointerMoved{windowToScreen(glm::vec2(event.motion.x, event.motion.y))};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            const glm::vec2 position = windowToScreen(glm::vec2(event.button.x, event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) return PointerPressed{position};
+            return PointerReleased{position};
+        }
+        case SDL_MOUSEWHEEL:
+            return WheelTurned{event.wheel.preciseY};
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const std::optional<Key> key = ToKey(event.key.keysym.scancode);
+            if (!key) return std::nullopt;
+            if (event.type == SDL_KEYDOWN) return KeyPressed{*key};
+            return KeyReleased{*key};
+        }
+        case SDL_TEXTINPUT:
+            return TextTyped{event.text.text};
+        default:
+            return std::nullopt;
+    }
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+    const glm::ivec2 min = glm::round(rect.Min);
+    const glm::ivec2 size = glm::ivec2(glm::round(rect.Max)) - min;
+    return {min.x, min.y, size.x, size.y};
+}
+
+}  // namespace
+
+struct Surface::Handles {
+    explicit Handles(bool offScreen) : System(offScreen) {}
+
+    Owned<SDL_Texture> NewTexture(SDL_TextureAccess access, glm::ivec2 size) const {
+        return Own(SDL_CreateTexture(Renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "create a texture");
+    }
+
+    SDL_Texture* Page(int index) {
+        while (index >= std::ssize(Pages)) {
+            Pages.push_back(NewTexture(SDL_TEXTUREACCESS_STATIC, glm::ivec2(DrawList::kPageSize)));
+            SDL_SetTextureScaleMode(Pages.back().get(), SDL_ScaleModeLinear);
+        }
+        return Pages[index].get();
+    }
+
+    Video System;
+    Owned<SDL_Window> Window;
+    Owned<SDL_Renderer> Renderer;
+    /// Off screen only.
+    Owned<SDL_Texture> Target;
+    std::vector<Owned<SDL_Texture>> Pages;
+};
+
+Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Handles>(options.OffScreen)) {
+    if (!options.OffScreen && Video::IsInvisible()) throw Base::Error("Cannot open a window: there is no display");
+
+    // Software GL frees megabytes every frame; handing them back to the system each time costs more than the drawing.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
+    const Uint32 flags = options.OffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _handles->Window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.Size.x, options.Size.y, flags),
+                           "open a window");
+    const bool sync = options.WaitForVerticalSync && !options.OffScreen;
+    _handles->Renderer =
+        Own(SDL_CreateRenderer(_handles->Window.get(), -1, sync ? SDL_RENDERER_PRESENTVSYNC : 0), "start drawing");
+
+    if (options.OffScreen) {
+        _handles->Target = _handles->NewTexture(SDL_TEXTUREACCESS_TARGET, options.Size);
+        SDL_SetRenderTarget(_handles->Renderer.get(), _handles->Target.get());
+    } else {
+        SDL_SetWindowMinimumSize(_handles->Window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    }
+}
+
+Surface::~Surface() = default;
+
+glm::ivec2 Surface::Size() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(_handles->Renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void Surface::Resize(glm::ivec2 size) {
+    if (!_handles->Target) return SDL_SetWindowSize(_handles->Window.get(), size.x, size.y);
+    _handles->Target = _handles->NewTexture(SDL_TEXTUREACCESS_TARGET, size);
+    SDL_SetRenderTarget(_handles->Renderer.get(), _handles->Target.get());
+}
+
+std::vector<InputEvent> Surface::PollEvents() {
+    // The window counts in points from the top, which on a dense display are larger than pixels.
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(_handles->Window.get(), &points.x, &points.y);
+    const glm::vec2 pixels = Size();
+    const Affine windowToScreen = Affine::From({0, pixels.y}, 0, pixels / glm::vec2(points.x, -points.y));
+
+    std::vector<InputEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) _closeRequested = true;
+        if (auto input = Translate(event, windowToScreen)) events.push_back(std::move(*input));
+    }
+    return events;
+}
+
+void Surface::Draw(const DrawList& list) {
+    for (const DrawList::Upload& upload : list.Uploads) {
+        const SDL_Rect area{upload.Position.x, upload.Position.y, upload.Pixels.Size().x, upload.Pixels.Size().y};
+        SDL_UpdateTexture(_handles->Page(upload.Page), &area, upload.Pixels.Pixels().data(), area.w * sizeof(Pixel));
+    }
+
+    SDL_Renderer* renderer = _handles->Renderer.get();
+    const Pixel background = Pixel::From(list.Background);
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
+    SDL_RenderClear(renderer);
+
+    for (const DrawList::Batch& batch : list.Batches) {
+        SDL_Texture* page = _handles->Page(batch.State.Page);
+        SDL_SetTextureBlendMode(page, batch.State.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect clip = ToPixels(batch.State.Clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        const DrawList::Vertex& first = list.Vertices[batch.FirstVertex];
+        SDL_RenderGeometryRaw(renderer, page, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.Tint),
+                              kStride, &first.Uv.x, kStride, batch.VertexCount, nullptr, 0, 0);
+    }
+}
+
+Bitmap Surface::ReadPixels() const {
+    Bitmap bitmap(Size());
+    const int pitch = bitmap.Size().x * static_cast<int>(sizeof(Pixel));
+    if (SDL_RenderReadPixels(_handles->Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, 0), pitch) != 0) {
+        Fail("read the screen");
+    }
+    return bitmap;
+}
+
+void Surface::Present() {
+    if (_handles->Target) {
+        SDL_RenderFlush(_handles->Renderer.get());
+    } else {
+        SDL_RenderPresent(_handles->Renderer.get());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/ui/input_event.h"
+
+namespace Engine {
+
+struct SurfaceOptions {
+    std::string Title;
+    glm::ivec2 Size{1280, 720};
+    /// Draws into memory and needs no display. All surfaces open at one time must agree on this.
+    bool OffScreen = false;
+    bool WaitForVerticalSync = true;
+};
+
+/// The back end: a window, or memory, that plays draw lists. Main thread only.
+class Surface {
+public:
+    /// Throws when a window is asked for and there is no display to show it on.
+    explicit Surface(const SurfaceOptions& options);
+    ~Surface();
+
+    /// In pixels.
+    glm::ivec2 Size() const;
+    void Resize(glm::ivec2 size);
+
+    /// What the user did since the last call.
+    std::vector<InputEvent> PollEvents();
+    bool CloseRequested() const { return _closeRequested; }
+
+    void Draw(const DrawList& list);
+    /// What has been drawn and not yet presented.
+    Bitmap ReadPixels() const;
+    void Present();
+
+private:
+    struct Handles;
+
+    std::unique_ptr<Handles> _handles;
+    bool _closeRequested = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,165 @@
+#include "engine/graphics/atlas.h"
+
+#include <atomic>
+#include <limits>
+#include <thread>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr int kPageSize = DrawList::kPageSize;
+constexpr int kLargestSide = kPageSize - 2;
+constexpr std::size_t kPagesKept = 8;
+
+// Texture pixels to a screen pixel. Below the first a picture blurs, above the second its thin lines flicker.
+constexpr float kLeastDensity = 1.0f;
+constexpr float kMostDensity = 1.9f;
+// New pictures leave room to zoom in a little before the next is needed.
+constexpr float kFreshDensity = 1.1f;
+
+glm::ivec2 FitPage(glm::vec2 size) {
+    const float shrink = std::min(1.0f, kLargestSide / std::max(size.x, size.y));
+    return glm::clamp(glm::ivec2(glm::round(size * shrink)), 1, kLargestSide);
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> Atlas::Page::Allocate(glm::ivec2 size) {
+    for (Shelf& shelf : Shelves) {
+        const bool suits = size.y <= shelf.Height && shelf.Height <= size.y * 3 / 2 + 8;
+        if (!suits || shelf.Used + size.x > kPageSize) continue;
+        shelf.Used += size.x;
+        return glm::ivec2(shelf.Used - size.x, shelf.Top);
+    }
+    const int top = Shelves.empty() ? 0 : Shelves.back().Top + Shelves.back().Height;
+    if (top + size.y > kPageSize) return std::nullopt;
+    Shelves.push_back({top, std::min((size.y + 7) / 8 * 8, kPageSize - top), size.x});
+    return glm::ivec2(0, top);
+}
+
+Atlas::Region Atlas::Exact(const Sprite& sprite, glm::ivec2 size) {
+    size = FitPage(glm::max(size, 1));
+    for (const Region& region : _sprites[sprite]) {
+        if (region.Size == size) return Use(region);
+    }
+    const Region region = Reserve(size);
+    _sprites[sprite].push_back(region);
+    _jobs.push_back({sprite, _uploads.size() - 1, size});
+    _pixelBudget -= size.x * size.y;
+    return region;
+}
+
+Atlas::Region Atlas::Scaled(const Sprite& sprite, float scale) {
+    const float wanted = std::max(sprite.Size().x * scale, 1.0f);
+    const Region* standIn = nullptr;
+    for (const Region& region : _sprites[sprite]) {
+        const float density = static_cast<float>(region.Size.x) / wanted;
+        if (density >= kLeastDensity && density <= kMostDensity) return Use(region);
+        if (density >= kLeastDensity / 2 && density <= kMostDensity * 2) standIn = &region;
+    }
+    if (standIn && _pixelBudget <= 0) return Use(*standIn);
+
+    const float step = std::exp2(std::ceil(2 * std::log2(scale * kFreshDensity)) / 2);
+    return Exact(sprite, FitPage(glm::max(sprite.Size() * step, 1.0f)));
+}
+
+Atlas::Glyph Atlas::Letter(Font font, char32_t letter, int size, float spread) {
+    const auto quarters = static_cast<std::uint16_t>(std::lround(spread * 4));
+    const std::uint64_t key = static_cast<std::uint64_t>(font) << 56 | static_cast<std::uint64_t>(size) << 40 |
+                              static_cast<std::uint64_t>(quarters) << 24 | letter;
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
+        if (!found->second.Area.IsEmpty()) Use(found->second.Region);
+        return found->second;
+    }
+
+    Glyph glyph;
+    const GlyphImage image = _fonts.Rasterize(font, letter, size, static_cast<float>(quarters) / 4);
+    if (const glm::ivec2 pixels = image.Pixels.Size(); pixels.x > 0 && std::max(pixels.x, pixels.y) <= kLargestSide) {
+        glyph = {Store(image.Pixels), {image.TopLeft - glm::ivec2(0, pixels.y), image.TopLeft + glm::ivec2(pixels.x, 0)}};
+    }
+    return _glyphs[key] = glyph;
+}
+
+Atlas::Region Atlas::White() {
+    if (!_white) _white = Store(Bitmap({2, 2}, {255, 255, 255, 255}));
+    return Use(*_white);
+}
+
+void Atlas::TakeTime() { _pixelBudget = std::numeric_limits<std::int64_t>::max(); }
+
+void Atlas::FinishFrame(DrawList& list) {
+    if (!_jobs.empty()) RunJobs();
+    list.Uploads = std::exchange(_uploads, {});
+    _pixelBudget = kRefinedPixelsPerFrame;
+    ++_frame;
+}
+
+/// Finds room for a picture and its padding, and queues an upload that has no pixels yet.
+Atlas::Region Atlas::Reserve(glm::ivec2 size) {
+    std::optional<glm::ivec2> position;
+    int page = 0;
+    while (page < std::ssize(_pages) && !(position = _pages[page].Allocate(size + 2))) ++page;
+    if (!position) {
+        page = FreePage();
+        position = _pages[page].Allocate(size + 2);
+    }
+    _uploads.push_back({page, *position, {}});
+
+    const glm::vec2 topLeft = glm::vec2(*position + 1) / static_cast<float>(kPageSize);
+    const glm::vec2 bottomRight = glm::vec2(*position + 1 + size) / static_cast<float>(kPageSize);
+    return Use({page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size});
+}
+
+Atlas::Region Atlas::Store(const Bitmap& bitmap) {
+    const Region region = Reserve(bitmap.Size());
+    _uploads.back().Pixels = bitmap.PaddedForFiltering();
+    return region;
+}
+
+Atlas::Region Atlas::Use(const Region& region) {
+    _pages[region.Page].LastUsed = _frame;
+    return region;
+}
+
+int Atlas::FreePage() {
+    const auto oldest = std::ranges::min_element(_pages, {}, &Page::LastUsed);
+    // What the last frame drew, the rest of this one is likely to draw too.
+    if (_pages.size() < kPagesKept || oldest->LastUsed + 1 >= _frame) {
+        _pages.emplace_back();
+        return static_cast<int>(_pages.size()) - 1;
+    }
+
+    const auto page = static_cast<int>(oldest - _pages.begin());
+    oldest->Shelves.clear();
+    for (auto& [sprite, regions] : _sprites) {
+        std::erase_if(regions, [page](const Region& region) { return region.Page == page; });
+    }
+    std::erase_if(_glyphs, [page](const auto& entry) { return entry.second.Region.Page == page; });
+    if (_white && _white->Page == page) _white.reset();
+    return page;
+}
+
+void Atlas::RunJobs() {
+    // Largest first, so that no thread is left alone with a big picture at the end.
+    std::ranges::sort(_jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < _jobs.size(); i = next++) {
+            _uploads[_jobs[i].Upload].Pixels = _jobs[i].Sprite.Rasterize(_jobs[i].Size).PaddedForFiltering();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::thread::hardware_concurrency());
+        for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
+    }
+
+    for (const Job& job : std::exchange(_jobs, {})) {
+        std::ranges::find(_sprites[job.Sprite], job.Size, &Region::Size)->Opaque =
+            std::ranges::all_of(_uploads[job.Upload].Pixels.Pixels(), [](Pixel pixel) { return pixel.A == 255; });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/sprite.h"
+
+namespace Engine {
+
+/// Keeps sprites and letters rasterised at the sizes in use, packed on shelves in a few texture pages.
+///
+/// A sprite's place is handed out at once and its pixels are made at the end of the frame, all new sprites side by
+/// side on several threads. When the pages run out, the one unused for longest is emptied.
+class Atlas {
+public:
+    /// Where a picture lies. `Uv.Min` belongs to its lower left corner.
+    struct Region {
+        int Page = 0;
+        Rect Uv;
+        glm::ivec2 Size{0};
+        /// Known from the picture's second frame on.
+        bool Opaque = false;
+    };
+
+    struct Glyph {
+        Atlas::Region Region;
+        /// In pixels from the pen; empty for a blank.
+        Rect Area;
+    };
+
+    explicit Atlas(Fonts& fonts) : _fonts(fonts) {}
+
+    /// Exactly `size` pixels (as far as a page allows), for what is drawn pixel for pixel.
+    Region Exact(const Sprite& sprite, glm::ivec2 size);
+    /// Sharp enough for `scale` screen pixels to a picture pixel. Sizes go in steps, and a zoom's worth of new sizes is
+    /// spread over several frames, so that moving and zooming stay smooth.
+    Region Scaled(const Sprite& sprite, float scale);
+    Glyph Letter(Font font, char32_t letter, int size, float spread);
+    Region White();
+
+    /// Lifts the limit on rasterising until the end of this frame, for a still picture.
+    void TakeTime();
+    /// Rasterises what the frame asked for and adds the new pixels to its list.
+    void FinishFrame(DrawList& list);
+
+private:
+    struct Shelf {
+        int Top = 0;
+        int Height = 0;
+        int Used = 0;
+    };
+    struct Page {
+        std::optional<glm::ivec2> Allocate(glm::ivec2 size);
+
+        std::vector<Shelf> Shelves;
+        std::uint64_t LastUsed = 0;
+    };
+    struct Job {
+        Engine::Sprite Sprite;
+        std::size_t Upload = 0;
+        glm::ivec2 Size{0};
+    };
+
+    Region Reserve(glm::ivec2 size);
+    Region Store(const Bitmap& bitmap);
+    Region Use(const Region& region);
+    int FreePage();
+    void RunJobs();
+
+    static constexpr std::int64_t kRefinedPixelsPerFrame = 200'000;
+
+    Fonts& _fonts;
+    std::vector<Page> _pages;
+    std::unordered_map<Sprite, std::vector<Region>, Sprite::Hash> _sprites;
+    std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    std::optional<Region> _white;
+    std::vector<Job> _jobs;
+    std::vector<DrawList::Upload> _uploads;
+    std::uint64_t _frame = 0;
+    std::int64_t _pixelBudget = kRefinedPixelsPerFrame;
+};
+
+}  // namespace Engine

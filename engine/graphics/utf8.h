@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Utf8 {
+
+/// Each malformed sequence becomes U+FFFD.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+}  // namespace Engine::Utf8
