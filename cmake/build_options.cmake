@@ -25,6 +25,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 # No fused multiply-add: clients and servers must round alike.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of GCC 12 trips its own deprecation warning in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld)
 
 if(RIDIVER_SANITIZE)
