@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/task.h"
+
+namespace Platform {
+
+struct HttpRequest {
+    enum class Verb { Get, Post };
+
+    Verb Method = Verb::Get;
+    std::string Url;  ///< http or https.
+    std::string ContentType;
+    std::vector<std::uint8_t> Body;  ///< Sent with its length, never chunked.
+    /// For the whole exchange.
+    std::chrono::milliseconds Timeout{2000};
+    /// Until the connection stands and the body can be sent; by default `Timeout`.
+    std::optional<std::chrono::milliseconds> ConnectTimeout;
+};
+
+struct HttpOptions {
+    int MaxConnectionsPerServer = 0;  ///< 0 means any number.
+    bool Expect100Continue = false;
+    bool UseSystemProxy = true;  ///< Loopback addresses never go through it.
+};
+
+/// No connection, a time-out, an untrusted certificate, or a status other than success.
+struct HttpError : Base::Error {
+    using Base::Error::Error;
+};
+
+/// Safe from any thread.
+class IHttpClient {
+public:
+    virtual ~IHttpClient() = default;
+
+    /// Applies to later requests.
+    virtual void Configure(const HttpOptions& options) = 0;
+
+    /// Completes, on a thread of its own, with the reply's body, or fails with `HttpError`.
+    virtual Base::Task<std::vector<std::uint8_t>> Send(HttpRequest request) = 0;
+
+    /// As `Send`, but waits on the calling thread.
+    virtual std::vector<std::uint8_t> SendBlocking(HttpRequest request) = 0;
+};
+
+/// Runs any number of exchanges on one libcurl thread, which starts with the first. Certificates are checked against
+/// the system's roots and the host name. Time-outs run on the system's clock, like the sockets they watch.
+class HttpClient final : public IHttpClient {
+public:
+    HttpClient();
+    /// Cancels the exchanges that are under way.
+    ~HttpClient() override;
+
+    void Configure(const HttpOptions& options) override;
+    Base::Task<std::vector<std::uint8_t>> Send(HttpRequest request) override;
+    std::vector<std::uint8_t> SendBlocking(HttpRequest request) override;
+
+private:
+    class Worker;
+
+    std::unique_ptr<Worker> _worker;
+};
+
+/// Percent-encodes text for use in a query.
+std::string EscapeUrlText(std::string_view text);
+
+}  // namespace Platform

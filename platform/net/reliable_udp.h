@@ -1,0 +1,101 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/net/end_point.h"
+
+namespace Platform {
+
+enum class UdpDelivery : std::uint8_t { Unreliable, ReliableUnordered, ReliableOrdered };
+
+enum class UdpDisconnectReason {
+    ConnectFailed,    ///< Nobody answered any of the attempts.
+    Rejected,         ///< The server refused the connection key.
+    Timeout,          ///< The other side fell silent.
+    InvalidProtocol,  ///< The other side sent something that this transport never sends.
+    RemoteClose,      ///< The other side closed the connection.
+    LocalClose,       ///< This side called `Disconnect`.
+};
+
+/// Something that happened to one connection. It owns its bytes, so it stays valid after the host has gone.
+struct UdpEvent {
+    enum class Kind { Connected, Received, Disconnected };
+
+    Kind Type = Kind::Connected;
+    EndPoint Remote;
+    /// `Received`: the datagram. `Disconnected` by `RemoteClose`: the bytes that came with the close.
+    std::vector<std::uint8_t> Data;
+    UdpDelivery Delivery = UdpDelivery::Unreliable;                 ///< `Received` only.
+    UdpDisconnectReason Reason = UdpDisconnectReason::RemoteClose;  ///< `Disconnected` only.
+};
+
+/// What is known about a standing connection.
+struct UdpLinkInfo {
+    int RoundTripTimeMs = 0;  ///< A running average.
+    int Mtu = 0;
+    int MaxSinglePacketSize = 0;  ///< The longest datagram that needs no fragmenting.
+};
+
+struct UdpTimings {
+    std::chrono::milliseconds ReconnectDelay{100};
+    int MaxConnectAttempts = 50;
+    std::chrono::milliseconds DisconnectTimeout{5000};
+    std::chrono::milliseconds PingInterval{1000};
+};
+
+/// One UDP socket and its connections: a client's to its server, or a server's to its clients.
+///
+/// Every operation is safe from any thread. The host never calls back: it makes progress, and hands out events, only
+/// in `Poll`. Whoever handles an event may therefore do anything to the host, `Close` and destroying it included.
+class IUdpHost {
+public:
+    /// Closes the host.
+    virtual ~IUdpHost() = default;
+
+    /// Starts as a server that accepts whoever presents the connection key. Port 0 picks a free one. Throws if the
+    /// port is taken or the host was started before.
+    virtual void Listen(std::uint16_t port) = 0;
+
+    /// Starts as a client on a free port. The outcome is a `Connected` or a `Disconnected` event.
+    virtual void Connect(const EndPoint& server) = 0;
+
+    /// The port the host is bound to; 0 before it starts and after it closes.
+    virtual std::uint16_t LocalPort() const = 0;
+
+    /// The next event, or none for now. Call it every few milliseconds until it gives none. Never blocks.
+    virtual std::optional<UdpEvent> Poll() = 0;
+
+    /// False if there is no such connection. Throws for an unreliable datagram longer than `MaxSinglePacketSize`;
+    /// reliable ones are fragmented, up to a megabyte.
+    virtual bool Send(const EndPoint& remote, std::span<const std::uint8_t> data, UdpDelivery delivery) = 0;
+
+    /// Ends a connection after what was sent reliably on it; the other side gets `data` with its `RemoteClose`, this
+    /// side a `LocalClose` event. False if there is no such connection.
+    virtual bool Disconnect(const EndPoint& remote, std::span<const std::uint8_t> data = {}) = 0;
+
+    /// None if there is no such connection.
+    virtual std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const = 0;
+
+    /// Ends every connection as `Disconnect` does, without waiting and without any further event.
+    virtual void Close() = 0;
+};
+
+/// Makes the hosts of one deployment: it knows the connection key, so nothing above it does. Safe from any thread.
+class IUdpTransport {
+public:
+    virtual ~IUdpTransport() = default;
+
+    virtual std::unique_ptr<IUdpHost> CreateHost(const UdpTimings& timings = {}) = 0;
+
+    /// As `ResolveHostName`.
+    virtual std::vector<IpAddress> Resolve(const std::string& hostName) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,129 @@
+#include "platform/net/udp_transport.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "base/errors.h"
+#include "platform/net/enet_host.h"
+
+namespace Platform {
+
+using namespace std::chrono_literals;
+
+/// Keeps closed hosts going until their goodbyes are acknowledged, so that a close survives loss and nobody waits.
+class LingeringHosts {
+public:
+    void Add(std::unique_ptr<EnetHost> host) {
+        const std::scoped_lock lock(_mutex);
+        _hosts.push_back({std::move(host), std::chrono::steady_clock::now() + kLingerTime});
+        if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        _added.notify_one();
+    }
+
+private:
+    static constexpr auto kLingerTime = 2s;
+    static constexpr auto kPollInterval = 5ms;
+
+    struct Entry {
+        std::unique_ptr<EnetHost> Host;
+        std::chrono::steady_clock::time_point Deadline;
+    };
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_added.wait(lock, stop, [this] { return !_hosts.empty(); }) && !stop.stop_requested()) {
+            std::erase_if(_hosts, [](const Entry& entry) {
+                return !entry.Host->Linger() || std::chrono::steady_clock::now() > entry.Deadline;
+            });
+            _added.wait_for(lock, stop, kPollInterval, [] { return false; });
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _added;
+    std::vector<Entry> _hosts;
+    std::jthread _thread;
+};
+
+namespace {
+
+/// The locked face of an `EnetHost`, which exists from the start to the close.
+class UdpHost final : public IUdpHost {
+public:
+    UdpHost(UdpSettings settings, const UdpTimings& timings, std::weak_ptr<LingeringHosts> lingering)
+        : _settings(std::move(settings)), _timings(timings), _lingering(std::move(lingering)) {}
+    ~UdpHost() override { Close(); }
+
+    void Listen(std::uint16_t port) override {
+        const std::scoped_lock lock(_mutex);
+        Start(EnetHost::Role::Server, {_settings.ListenAddress, port});
+    }
+
+    void Connect(const EndPoint& server) override {
+        const std::scoped_lock lock(_mutex);
+        // A client of this machine's own server need not be open to any other.
+        Start(EnetHost::Role::Client, {server.Address == kLoopbackAddress ? kLoopbackAddress : kAnyAddress, 0});
+        _host->Connect(server);
+    }
+
+    std::uint16_t LocalPort() const override {
+        const std::scoped_lock lock(_mutex);
+        return _host ? _host->LocalPort() : 0;
+    }
+
+    std::optional<UdpEvent> Poll() override {
+        const std::scoped_lock lock(_mutex);
+        return _host ? _host->Poll() : std::nullopt;
+    }
+
+    bool Send(const EndPoint& remote, std::span<const std::uint8_t> data, UdpDelivery delivery) override {
+        const std::scoped_lock lock(_mutex);
+        return _host && _host->Send(remote, data, delivery);
+    }
+
+    bool Disconnect(const EndPoint& remote, std::span<const std::uint8_t> data) override {
+        const std::scoped_lock lock(_mutex);
+        return _host && _host->Disconnect(remote, data);
+    }
+
+    std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const override {
+        const std::scoped_lock lock(_mutex);
+        return _host ? _host->LinkInfo(remote) : std::nullopt;
+    }
+
+    void Close() override {
+        const std::scoped_lock lock(_mutex);
+        std::unique_ptr<EnetHost> host = std::move(_host);
+        if (!host) return;
+        host->BeginClose();
+        const auto lingering = _lingering.lock();
+        if (lingering && host->Linger()) lingering->Add(std::move(host));
+    }
+
+private:
+    void Start(EnetHost::Role role, const EndPoint& local) {
+        if (_wasStarted) throw Base::InvalidOperationError("A UDP host can be started only once");
+        _host = std::make_unique<EnetHost>(role, local, _settings, _timings);
+        _wasStarted = true;
+    }
+
+    const UdpSettings _settings;
+    const UdpTimings _timings;
+    const std::weak_ptr<LingeringHosts> _lingering;
+
+    mutable std::mutex _mutex;
+    std::unique_ptr<EnetHost> _host;
+    bool _wasStarted = false;
+};
+
+}  // namespace
+
+UdpTransport::UdpTransport(UdpSettings settings)
+    : _settings(std::move(settings)), _lingering(std::make_shared<LingeringHosts>()) {}
+
+std::unique_ptr<IUdpHost> UdpTransport::CreateHost(const UdpTimings& timings) {
+    return std::make_unique<UdpHost>(_settings, timings, _lingering);
+}
+
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Platform {
+
+/// The device's key-value store for the player's local state. Main thread only.
+///
+/// A key holds one value of one kind; asking for another kind gives the default.
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    /// Makes the values outlive the process. A failure is logged, and the next save tries again.
+    virtual void Save() = 0;
+};
+
+/// Keeps the values in a text file of one JSON record per line, so that damage to one line costs no other.
+///
+/// A damaged file is reported and set aside as "<name>.damaged-N"; what could be read of it is kept.
+class SettingsStore final : public ISettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A store that lives in memory only.
+    SettingsStore() = default;
+    explicit SettingsStore(std::filesystem::path file);
+    /// Saves, since several keys are never saved explicitly. Let the store outlive the scenes.
+    ~SettingsStore() override;
+
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+
+    void Save() override;
+
+private:
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const;
+    void Set(std::string_view key, Value value);
+
+    bool ReadFile();
+    void SetDamagedFileAside();
+
+    std::optional<std::filesystem::path> _file;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _hasUnsavedChanges = false;
+    bool _isFileDamaged = false;
+};
+
+}  // namespace Platform
