@@ -1,11 +1,10 @@
 #include "engine/display/surface.h"
 
-#include <malloc.h>
-
 #include <optional>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "base/errors.h"
 
@@ -23,7 +22,9 @@ struct Destroy {
 template <class T>
 using Owned = std::unique_ptr<T, Destroy>;
 
-[[noreturn]] void Fail(std::string_view action) { throw Base::Error(fmt::format("Cannot {}: {}", action, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view action) {
+    throw Base::Error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
+}
 
 template <class T>
 Owned<T> Own(T* created, std::string_view action) {
@@ -55,20 +56,13 @@ struct Video {
 
 std::optional<Key> ToKey(SDL_Scancode code) {
     constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-        {SDL_SCANCODE_UP, Key::Up},
-        {SDL_SCANCODE_DOWN, Key::Down},
-        {SDL_SCANCODE_LEFT, Key::Left},
-        {SDL_SCANCODE_RIGHT, Key::Right},
-        {SDL_SCANCODE_W, Key::W},
-        {SDL_SCANCODE_A, Key::A},
-        {SDL_SCANCODE_S, Key::S},
-        {SDL_SCANCODE_D, Key::D},
-        {SDL_SCANCODE_RETURN, Key::Enter},
-        {SDL_SCANCODE_KP_ENTER, Key::Enter},
-        {SDL_SCANCODE_ESCAPE, Key::Escape},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-        {SDL_SCANCODE_DELETE, Key::Delete},
-        {SDL_SCANCODE_HOME, Key::Home},
+        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+        {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+        {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home},
         {SDL_SCANCODE_END, Key::End},
     };
     for (const auto& [scancode, key] : kKeys) {
@@ -116,7 +110,8 @@ struct Surface::Handles {
     explicit Handles(bool offScreen) : System(offScreen) {}
 
     Owned<SDL_Texture> NewTexture(SDL_TextureAccess access, glm::ivec2 size) const {
-        return Own(SDL_CreateTexture(Renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "create a texture");
+        return Own(SDL_CreateTexture(Renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
+                   "create a texture");
     }
 
     SDL_Texture* Page(int index) {
@@ -198,15 +193,18 @@ void Surface::Draw(const DrawList& list) {
     SDL_RenderClear(renderer);
 
     for (const DrawList::Batch& batch : list.Batches) {
-        SDL_Texture* page = _handles->Page(batch.State.Page);
-        SDL_SetTextureBlendMode(page, batch.State.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Texture* page = batch.State.Page == DrawList::kNoPage ? nullptr : _handles->Page(batch.State.Page);
+        const SDL_BlendMode blending = batch.State.Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(renderer, blending);
+        if (page) SDL_SetTextureBlendMode(page, blending);
         const SDL_Rect clip = ToPixels(batch.State.Clip);
         SDL_RenderSetClipRect(renderer, &clip);
 
         constexpr int kStride = sizeof(DrawList::Vertex);
         const DrawList::Vertex& first = list.Vertices[batch.FirstVertex];
-        SDL_RenderGeometryRaw(renderer, page, &first.Position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.Tint),
-                              kStride, &first.Uv.x, kStride, batch.VertexCount, nullptr, 0, 0);
+        SDL_RenderGeometryRaw(renderer, page, &first.Position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.Tint), kStride, &first.Uv.x, kStride,
+                              batch.VertexCount, nullptr, 0, 0);
     }
 }
 

@@ -23,6 +23,23 @@ glm::ivec2 FitPage(glm::vec2 size) {
     return glm::clamp(glm::ivec2(glm::round(size * shrink)), 1, kLargestSide);
 }
 
+void MeasureCoverage(const Bitmap& padded, Atlas::Region& region) {
+    const glm::ivec2 size = region.Size;
+    region.Opaque = std::ranges::all_of(padded.Pixels(), [](Pixel pixel) { return pixel.A == 255; });
+    for (int band = 0; band < Atlas::kBands; ++band) {
+        // Filtering spreads a pixel over its neighbours, so one more row and column counts on each side.
+        const int top = size.y * (Atlas::kBands - band - 1) / Atlas::kBands;
+        const int bottom = std::min(size.y * (Atlas::kBands - band) / Atlas::kBands + 2, size.y + 1);
+        int first = size.x + 1;
+        int last = 0;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 1; x < first; ++x) first = padded.At(x, y).A != 0 ? x : first;
+            for (int x = size.x; x > last; --x) last = padded.At(x, y).A != 0 ? x : last;
+        }
+        region.Bands[band] = {static_cast<std::int16_t>(first - 2), static_cast<std::int16_t>(last + 1)};
+    }
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> Atlas::Page::Allocate(glm::ivec2 size) {
@@ -76,17 +93,15 @@ Atlas::Glyph Atlas::Letter(Font font, char32_t letter, int size, float spread) {
     Glyph glyph;
     const GlyphImage image = _fonts.Rasterize(font, letter, size, static_cast<float>(quarters) / 4);
     if (const glm::ivec2 pixels = image.Pixels.Size(); pixels.x > 0 && std::max(pixels.x, pixels.y) <= kLargestSide) {
-        glyph = {Store(image.Pixels), {image.TopLeft - glm::ivec2(0, pixels.y), image.TopLeft + glm::ivec2(pixels.x, 0)}};
+        glyph = {Reserve(pixels), {image.TopLeft - glm::ivec2(0, pixels.y), image.TopLeft + glm::ivec2(pixels.x, 0)}};
+        _uploads.back().Pixels = image.Pixels.PaddedForFiltering();
     }
     return _glyphs[key] = glyph;
 }
 
-Atlas::Region Atlas::White() {
-    if (!_white) _white = Store(Bitmap({2, 2}, {255, 255, 255, 255}));
-    return Use(*_white);
+void Atlas::TakeTime() {
+    _pixelBudget = std::numeric_limits<std::int64_t>::max();
 }
-
-void Atlas::TakeTime() { _pixelBudget = std::numeric_limits<std::int64_t>::max(); }
 
 void Atlas::FinishFrame(DrawList& list) {
     if (!_jobs.empty()) RunJobs();
@@ -111,13 +126,7 @@ Atlas::Region Atlas::Reserve(glm::ivec2 size) {
     return Use({page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size});
 }
 
-Atlas::Region Atlas::Store(const Bitmap& bitmap) {
-    const Region region = Reserve(bitmap.Size());
-    _uploads.back().Pixels = bitmap.PaddedForFiltering();
-    return region;
-}
-
-Atlas::Region Atlas::Use(const Region& region) {
+const Atlas::Region& Atlas::Use(const Region& region) {
     _pages[region.Page].LastUsed = _frame;
     return region;
 }
@@ -136,7 +145,6 @@ int Atlas::FreePage() {
         std::erase_if(regions, [page](const Region& region) { return region.Page == page; });
     }
     std::erase_if(_glyphs, [page](const auto& entry) { return entry.second.Region.Page == page; });
-    if (_white && _white->Page == page) _white.reset();
     return page;
 }
 
@@ -146,7 +154,10 @@ void Atlas::RunJobs() {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++) {
-            _uploads[_jobs[i].Upload].Pixels = _jobs[i].Sprite.Rasterize(_jobs[i].Size).PaddedForFiltering();
+            const Job& job = _jobs[i];
+            Bitmap& pixels = _uploads[job.Upload].Pixels;
+            pixels = job.Sprite.Rasterize(job.Size).PaddedForFiltering();
+            MeasureCoverage(pixels, *std::ranges::find(_sprites.at(job.Sprite), job.Size, &Region::Size));
         }
     };
     {
@@ -156,10 +167,7 @@ void Atlas::RunJobs() {
         work();
     }
 
-    for (const Job& job : std::exchange(_jobs, {})) {
-        std::ranges::find(_sprites[job.Sprite], job.Size, &Region::Size)->Opaque =
-            std::ranges::all_of(_uploads[job.Upload].Pixels.Pixels(), [](Pixel pixel) { return pixel.A == 255; });
-    }
+    _jobs.clear();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -17,13 +18,22 @@ namespace Engine {
 /// side on several threads. When the pages run out, the one unused for longest is emptied.
 class Atlas {
 public:
-    /// Where a picture lies. `Uv.Min` belongs to its lower left corner.
+    static constexpr int kBands = 12;
+
+    struct Columns {
+        std::int16_t Begin = 0;
+        std::int16_t End = DrawList::kPageSize;
+    };
+
+    /// Where a picture lies; `Uv.Min` belongs to its lower left corner. What it covers is known from its second frame.
     struct Region {
         int Page = 0;
         Rect Uv;
         glm::ivec2 Size{0};
-        /// Known from the picture's second frame on.
         bool Opaque = false;
+        /// The columns with anything in them, for each of a few equal bands from the bottom up. Without a graphics
+        /// card every pixel drawn costs time, transparent or not.
+        std::array<Columns, kBands> Bands{};
     };
 
     struct Glyph {
@@ -40,7 +50,6 @@ public:
     /// spread over several frames, so that moving and zooming stay smooth.
     Region Scaled(const Sprite& sprite, float scale);
     Glyph Letter(Font font, char32_t letter, int size, float spread);
-    Region White();
 
     /// Lifts the limit on rasterising until the end of this frame, for a still picture.
     void TakeTime();
@@ -66,8 +75,8 @@ private:
     };
 
     Region Reserve(glm::ivec2 size);
-    Region Store(const Bitmap& bitmap);
-    Region Use(const Region& region);
+
+    const Region& Use(const Region& region);
     int FreePage();
     void RunJobs();
 
@@ -77,7 +86,7 @@ private:
     std::vector<Page> _pages;
     std::unordered_map<Sprite, std::vector<Region>, Sprite::Hash> _sprites;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
-    std::optional<Region> _white;
+
     std::vector<Job> _jobs;
     std::vector<DrawList::Upload> _uploads;
     std::uint64_t _frame = 0;

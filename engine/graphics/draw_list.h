@@ -13,6 +13,8 @@ namespace Engine {
 struct DrawList {
     /// Textures are square pages of this many pixels.
     static constexpr int kPageSize = 2048;
+    /// In place of a page, for plain colour.
+    static constexpr int kNoPage = -1;
 
     struct Vertex {
         glm::vec2 Position{0};

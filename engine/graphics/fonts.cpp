@@ -13,10 +13,16 @@
 namespace Engine {
 namespace {
 
-constexpr const char* kFiles[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf",
-    "/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf",
+struct Typeface {
+    const char* File;
+    /// Ems added to each side of every stroke, for a face whose boldest cut is too thin beside outlined art.
+    float ExtraWeight;
+};
+
+constexpr Typeface kTypefaces[] = {
+    {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0.02f},
+    {"/usr/share/fonts/truetype/manrope/Manrope-Bold.ttf", 0},
+    {"/usr/share/fonts/truetype/manrope/Manrope-ExtraBold.ttf", 0},
 };
 
 // The library measures in whole pixels, so it is asked about very large letters.
@@ -58,7 +64,8 @@ GlyphImage Crop(const SDL_Surface& surface, glm::ivec2 pen) {
 
     GlyphImage glyph{Bitmap(last - first + 1), {first.x - pen.x, pen.y - first.y}};
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) glyph.Pixels.At(x - first.x, y - first.y) = {255, 255, 255, alpha(x, y)};
+        for (int x = first.x; x <= last.x; ++x)
+            glyph.Pixels.At(x - first.x, y - first.y) = {255, 255, 255, alpha(x, y)};
     }
     return glyph;
 }
@@ -73,7 +80,8 @@ bool IsInterior(const Bitmap& shape, int x, int y) {
 GlyphImage Spread(const GlyphImage& glyph, float radius) {
     const Bitmap& shape = glyph.Pixels;
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
-    GlyphImage grown{Bitmap(shape.Size() + 2 * margin, {255, 255, 255, 0}), glyph.TopLeft + glm::ivec2(-margin, margin)};
+    GlyphImage grown{Bitmap(shape.Size() + 2 * margin, {255, 255, 255, 0}),
+                     glyph.TopLeft + glm::ivec2(-margin, margin)};
 
     for (int y = 0; y < shape.Size().y; ++y) {
         for (int x = 0; x < shape.Size().x; ++x) {
@@ -154,17 +162,22 @@ Fonts::~Fonts() = default;
 
 Fonts::Face& Fonts::Open(Font font) {
     const auto index = static_cast<std::size_t>(font);
-    if (!_faces.at(index)) _faces[index] = std::make_unique<Face>(kFiles[index]);
+    if (!_faces.at(index)) _faces[index] = std::make_unique<Face>(kTypefaces[index].File);
     return *_faces[index];
 }
 
-float Fonts::Advance(Font font, char32_t letter, char32_t next) { return Open(font).Advance(letter, next); }
+float Fonts::Advance(Font font, char32_t letter, char32_t next) {
+    return Open(font).Advance(letter, next);
+}
 
-float Fonts::CapHeight(Font font) { return Open(font).CapHeight(); }
+float Fonts::CapHeight(Font font) {
+    return Open(font).CapHeight();
+}
 
 GlyphImage Fonts::Rasterize(Font font, char32_t letter, int size, float spread) {
     const GlyphImage glyph = Open(font).Render(letter, size);
-    return glyph.Pixels.Size().x == 0 ? glyph : Spread(glyph, spread);
+    if (glyph.Pixels.Size().x == 0) return glyph;
+    return Spread(glyph, spread + kTypefaces[static_cast<std::size_t>(font)].ExtraWeight * static_cast<float>(size));
 }
 
 }  // namespace Engine

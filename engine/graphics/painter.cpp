@@ -9,6 +9,7 @@ namespace {
 // Letters land between pixels. Drawn from twice the resolution, they stay evenly spaced and evenly sharp.
 constexpr float kLetterDensity = 2;
 constexpr float kLargestLetter = 256;
+constexpr int kLeastBandedHeight = 160;
 
 /// A convex polygon: a rectangle that has been cut at most twice.
 struct Polygon {
@@ -63,7 +64,13 @@ Polygon SectorOf(const Rect& area, glm::vec2 center, Fill fill, float from, floa
     return sector;
 }
 
-float Largest(glm::vec2 vector) { return std::max(vector.x, vector.y); }
+bool IsUpright(const Affine& map) {
+    return map.X.y == 0 && map.Y.x == 0;
+}
+
+float Largest(glm::vec2 vector) {
+    return std::max(vector.x, vector.y);
+}
 
 }  // namespace
 
@@ -79,7 +86,9 @@ struct Painter::Shape {
 Painter::Painter(DrawList& list, Atlas& atlas, glm::vec2 screenSize)
     : _list(list), _atlas(atlas), _screenSize(screenSize), _clip{{0, 0}, screenSize} {}
 
-void Painter::SetClip(const Rect& clip) { _clip = clip.Intersection({{0, 0}, _screenSize}); }
+void Painter::SetClip(const Rect& clip) {
+    _clip = clip.Intersection({{0, 0}, _screenSize});
+}
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, Color color, Fill fill) {
     const Rect area = sprite ? Rect::AroundPivot(sprite.Pivot(), sprite.Size() / Sprite::kPixelsPerUnit)
@@ -91,7 +100,17 @@ void Painter::DrawImage(const Sprite& sprite, const Affine& toScreen, const Rect
     if (!IsVisible(toScreen, area, color.A)) return;
     const Rect snapped = Snapped(toScreen, area);
     const Atlas::Region region = RegionFor(sprite, toScreen, snapped.Size());
-    AddQuad(ShapeOf(region, toScreen, snapped, color, fill), snapped, region.Uv);
+    const Shape shape = ShapeOf(region, toScreen, snapped, color, fill);
+    // Turned bands would show cracks where a corner of one meets the edge of the next.
+    if (region.Opaque || region.Size.y < kLeastBandedHeight || !IsUpright(toScreen))
+        return AddQuad(shape, snapped, region.Uv);
+
+    const glm::vec2 grid(region.Size.x, Atlas::kBands);
+    for (int band = 0; band < Atlas::kBands; ++band) {
+        const glm::vec2 from = glm::max(glm::vec2(region.Bands[band].Begin, band) / grid, 0.0f);
+        const glm::vec2 to = glm::min(glm::vec2(region.Bands[band].End, band + 1) / grid, 1.0f);
+        AddQuad(shape, {snapped.At(from), snapped.At(to)}, {region.Uv.At(from), region.Uv.At(to)});
+    }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& toScreen, const Rect& area, float pixelSize, Color color,
@@ -176,7 +195,9 @@ bool Painter::IsVisible(const Affine& toScreen, const Rect& area, float alpha) c
     return alpha > 0 && !area.IsEmpty() && toScreen.IsInvertible() && !toScreen(area).Intersection(_clip).IsEmpty();
 }
 
-bool Painter::Snaps(const Affine& toScreen) const { return _pixelExact && toScreen.X.y == 0 && toScreen.Y.x == 0; }
+bool Painter::Snaps(const Affine& toScreen) const {
+    return _pixelExact && IsUpright(toScreen);
+}
 
 Rect Painter::Snapped(const Affine& toScreen, const Rect& area) const {
     if (!Snaps(toScreen)) return area;
@@ -188,12 +209,13 @@ Rect Painter::Snapped(const Affine& toScreen, const Rect& area) const {
 
 /// The texture for showing the whole of `sprite` at `size` units.
 Atlas::Region Painter::RegionFor(const Sprite& sprite, const Affine& toScreen, glm::vec2 size) {
-    if (!sprite) return _atlas.White();
+    if (!sprite) return {.Page = DrawList::kNoPage, .Opaque = true};
     const glm::vec2 pixels = size * toScreen.Scale();
     const glm::vec2 scale = pixels / sprite.Size();
     // The rasteriser gives strokes one width in all directions, so a distorted picture is stretched as a texture.
     const bool undistorted = std::abs(scale.x - scale.y) < 0.1f * scale.x;
-    return Snaps(toScreen) && undistorted ? _atlas.Exact(sprite, glm::round(pixels)) : _atlas.Scaled(sprite, Largest(scale));
+    return Snaps(toScreen) && undistorted ? _atlas.Exact(sprite, glm::round(pixels))
+                                          : _atlas.Scaled(sprite, Largest(scale));
 }
 
 Painter::Shape Painter::ShapeOf(const Atlas::Region& region, const Affine& toScreen, const Rect& area, Color color,
