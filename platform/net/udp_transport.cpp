@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/errors.h"
+#include "base/time_source.h"
 #include "platform/net/enet_host.h"
 
 namespace Platform {
@@ -16,7 +17,7 @@ class LingeringHosts {
 public:
     void Add(std::unique_ptr<EnetHost> host) {
         const std::scoped_lock lock(_mutex);
-        _hosts.push_back({std::move(host), std::chrono::steady_clock::now() + kLingerTime});
+        _hosts.push_back({std::move(host), Base::Time::Elapsed() + kLingerTime});
         if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         _added.notify_one();
     }
@@ -27,14 +28,14 @@ private:
 
     struct Entry {
         std::unique_ptr<EnetHost> Host;
-        std::chrono::steady_clock::time_point Deadline;
+        Base::TimeSpan Deadline;
     };
 
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
         while (_added.wait(lock, stop, [this] { return !_hosts.empty(); }) && !stop.stop_requested()) {
             std::erase_if(_hosts, [](const Entry& entry) {
-                return !entry.Host->Linger() || std::chrono::steady_clock::now() > entry.Deadline;
+                return !entry.Host->Linger() || Base::Time::Elapsed() > entry.Deadline;
             });
             _added.wait_for(lock, stop, kPollInterval, [] { return false; });
         }

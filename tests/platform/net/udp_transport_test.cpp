@@ -1,0 +1,166 @@
+#include "platform/net/udp_transport.h"
+
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "base/manual_time.h"
+#include "tests/support/poll_until.h"
+
+namespace Platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+using Kind = UdpEvent::Kind;
+using Testing::PollUntil;
+
+/// A host and everything it has reported.
+struct Side {
+    explicit Side(const UdpSettings& settings = {}) : Transport(settings) {}
+
+    void Poll() {
+        while (auto event = Host->Poll()) Events.push_back(std::move(*event));
+    }
+    bool Saw(Kind kind) const { return !Events.empty() && Events.back().Type == kind; }
+    EndPoint Address() const { return {kLoopbackAddress, Host->LocalPort()}; }
+
+    UdpTransport Transport;
+    std::unique_ptr<IUdpHost> Host = Transport.CreateHost();
+    std::vector<UdpEvent> Events;
+};
+
+bool Exchange(Side& client, Side& server, const std::function<bool()>& isDone) {
+    return PollUntil([&] {
+        client.Poll();
+        server.Poll();
+        return isDone();
+    });
+}
+
+bool Connect(Side& client, Side& server) {
+    if (server.Host->LocalPort() == 0) server.Host->Listen(0);
+    client.Host->Connect(server.Address());
+    return Exchange(client, server, [&] { return client.Saw(Kind::Connected) && server.Saw(Kind::Connected); });
+}
+
+TEST(UdpTransportTest, EachDeliveryKindArrivesAsSentAndOnlyReliableOnesAreFragmented) {
+    Side client;
+    Side server;
+    ASSERT_TRUE(Connect(client, server));
+    const int single = client.Host->LinkInfo(server.Address()).value().MaxSinglePacketSize;
+
+    const std::pair<UdpDelivery, int> cases[] = {
+        {UdpDelivery::Unreliable, single}, {UdpDelivery::ReliableUnordered, 20'000}, {UdpDelivery::ReliableOrdered, 0}};
+    for (const auto& [delivery, size] : cases) {
+        Bytes data(size);
+        std::iota(data.begin(), data.end(), 0);
+        server.Events.clear();
+        client.Host->Send(server.Address(), data, delivery);
+        ASSERT_TRUE(Exchange(client, server, [&] { return server.Saw(Kind::Received); }));
+        EXPECT_EQ(server.Events.back().Data, data);
+        EXPECT_EQ(server.Events.back().Delivery, delivery);
+        EXPECT_EQ(server.Events.back().Remote, client.Address());
+    }
+    EXPECT_THROW(client.Host->Send(server.Address(), Bytes(single + 1), UdpDelivery::Unreliable), Base::ArgumentError);
+}
+
+TEST(UdpTransportTest, WrongKeyIsRejectedUnseenAndTheNextClientConnects) {
+    Side server;
+    server.Host->Listen(0);
+    Side intruder({.ConnectionKey = "ridiver-loopback-dew"});
+    intruder.Host->Connect(server.Address());
+
+    ASSERT_TRUE(Exchange(intruder, server, [&] { return !intruder.Events.empty(); }));
+    EXPECT_EQ(intruder.Events[0].Reason, UdpDisconnectReason::Rejected);
+    EXPECT_TRUE(server.Events.empty());
+
+    Side client;
+    EXPECT_TRUE(Connect(client, server));
+}
+
+TEST(UdpTransportTest, DisconnectCarriesItsBytesToTheOtherSideOnly) {
+    Side client;
+    Side server;
+    ASSERT_TRUE(Connect(client, server));
+
+    EXPECT_TRUE(server.Host->Disconnect(client.Address(), Bytes{1, 2, 3}));
+    EXPECT_FALSE(server.Host->Send(client.Address(), Bytes{4}, UdpDelivery::ReliableOrdered));
+
+    ASSERT_TRUE(Exchange(client, server, [&] { return client.Saw(Kind::Disconnected); }));
+    EXPECT_EQ(client.Events.back().Reason, UdpDisconnectReason::RemoteClose);
+    EXPECT_EQ(client.Events.back().Data, (Bytes{1, 2, 3}));
+    ASSERT_EQ(server.Events.size(), 2);
+    EXPECT_EQ(server.Events[1].Reason, UdpDisconnectReason::LocalClose);
+    EXPECT_TRUE(server.Events[1].Data.empty());
+}
+
+TEST(UdpTransportTest, FiveSecondsOfSilenceEndAConnectAndAConnection) {
+    Base::ManualTime time;
+    Side connected;
+    Side server;
+    ASSERT_TRUE(Connect(connected, server));
+    Side connecting;
+    connecting.Host->Connect(server.Address());
+
+    const auto advanceWithoutServer = [&](Base::TimeSpan span) {
+        time.Advance(span);
+        connected.Poll();
+        connecting.Poll();
+    };
+    advanceWithoutServer(0ms);
+    advanceWithoutServer(4999ms);
+    EXPECT_TRUE(connecting.Events.empty());
+    EXPECT_EQ(connected.Events.size(), 1);
+
+    advanceWithoutServer(1ms);
+    EXPECT_EQ(connecting.Events.at(0).Reason, UdpDisconnectReason::ConnectFailed);
+    EXPECT_EQ(connected.Events.at(1).Reason, UdpDisconnectReason::Timeout);
+}
+
+TEST(UdpTransportTest, OnABadNetworkReliableDataAndTheCloseArriveExactlyOnce) {
+    // The clock stands, so that a slow machine can't run into a time-out; only the delays need it to move.
+    Base::ManualTime time;
+    const auto badNetwork = [](std::uint64_t seed) {
+        return UdpSettings{.Faults = {.Seed = seed, .LossRate = 0.25f, .DuplicateRate = 0.1f, .MaxDelay = 1ms}};
+    };
+    Side client(badNetwork(1));
+    Side server(badNetwork(2));
+    const auto run = [&](const std::function<bool()>& isDone) {
+        return Exchange(client, server, [&] {
+            time.Advance(100us);
+            return isDone();
+        });
+    };
+    server.Host->Listen(0);
+    client.Host->Connect(server.Address());
+    ASSERT_TRUE(run([&] { return client.Saw(Kind::Connected); }));
+
+    Bytes sent(250);
+    std::iota(sent.begin(), sent.end(), 0);
+    for (const std::uint8_t number : sent) {
+        client.Host->Send(server.Address(), Bytes{number}, UdpDelivery::ReliableUnordered);
+        client.Host->Send(server.Address(), Bytes{number}, UdpDelivery::Unreliable);
+        server.Poll();
+    }
+    client.Host->Close();
+    ASSERT_TRUE(run([&] { return server.Saw(Kind::Disconnected); }));
+
+    Bytes reliable;
+    std::multiset<std::uint8_t> unreliable;
+    for (const UdpEvent& event : server.Events) {
+        if (event.Type != Kind::Received) continue;
+        if (event.Delivery == UdpDelivery::Unreliable) {
+            unreliable.insert(event.Data.at(0));
+            EXPECT_EQ(unreliable.count(event.Data[0]), 1);
+        } else {
+            reliable.push_back(event.Data.at(0));
+        }
+    }
+    EXPECT_EQ(reliable, sent);
+    EXPECT_EQ(server.Events.back().Reason, UdpDisconnectReason::RemoteClose);
+    EXPECT_NEAR(unreliable.size(), sent.size() * 0.75, 40) << "the injector loses about a quarter";
+}
+
+}  // namespace
+}  // namespace Platform
