@@ -1,0 +1,28 @@
+#include "framework/serialization/serialization_errors.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+namespace Velmor {
+
+InvalidCastError::InvalidCastError(const std::type_info& actual, const std::type_info& wanted)
+    : Error(fmt::format("Unable to cast '{}' to '{}'", FullTypeName(actual), FullTypeName(wanted))) {}
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+void RethrowWithContext(std::string_view context) {
+    throw SerializationError(fmt::format("{}: {}", context, Base::ErrorText()));
+}
+
+void RethrowWithContext(std::string_view context, const std::type_info& record) {
+    RethrowWithContext(fmt::format("{}<{}>", context, FullTypeName(record)));
+}
+
+}  // namespace Velmor
