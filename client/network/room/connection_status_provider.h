@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/signal.h"
+
+namespace Code::Network {
+
+/// Whether the client is in a room. Safe from any thread.
+class IConnectionStatusProvider {
+public:
+    virtual ~IConnectionStatusProvider() = default;
+
+    /// Forgets the status, as each new client peer does.
+    virtual void Reset() = 0;
+    /// Stays true after a disconnect that the client asked for.
+    virtual bool IsConnectedToRoom() const = 0;
+
+    /// Raised once, on the caller's thread, for each requested disconnect, ping and replaced peer; and twice, on a
+    /// timer thread, for a lost connection. A handler must therefore hold its owner weakly, and never wait for the main
+    /// thread.
+    virtual Base::Signal<>& OnDisconnectedFromRoom() = 0;
+};
+
+}  // namespace Code::Network
