@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# build.sh PRESET TARGET...: sets the machine up if need be, and builds into build/PRESET.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=$1
+shift
+
+scripts/setup.sh
+echo "== Building $* ($preset)"
+[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+cmake --build "build/$preset" --target "$@"

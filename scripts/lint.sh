@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Checks the format, the order of the layers and the clang-tidy rules. Needs a finished build/release.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# From the bottom up, each with the layers that it may include besides itself.
+layers=(
+    "base"
+    "framework base"
+    "shared/model base framework"
+    "shared/rules base framework shared/model"
+    "platform base"
+    "engine base"
+    "client/network base framework shared platform engine"
+    "client/services base framework shared platform engine client/network"
+    "client/battle base framework shared platform engine client/network client/services"
+    "client/meta base framework shared platform engine client/network client/services client/battle"
+    "client/app base framework shared platform engine client"
+)
+
+echo "== Checking the format"
+find base framework shared platform engine client tools tests bench fuzz cmake -name '*.h' -o -name '*.cpp' |
+    xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+
+echo "== Checking the layers"
+for layer in "${layers[@]}"; do
+    if grep -rn '#include "' "${layer%% *}" | grep -vE "#include \"(${layer// /|})/"; then
+        echo "${layer%% *} includes from above itself." >&2
+        exit 1
+    fi
+done
+
+echo "== Running clang-tidy"
+find base framework shared platform engine client tools -name '*.cpp' |
+    xargs -P "$(nproc)" -n 4 clang-tidy-19 -p build/release --quiet 2> >(grep -v 'warnings\? generated' >&2)

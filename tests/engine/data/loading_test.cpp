@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/data.h"
+#include "tests/support/test_world.h"
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm = 1, Angry = 2 };
+
+struct Tuning {
+    static void Describe(Schema<Tuning>& schema) { schema.Field("speed", &Tuning::Speed); }
+
+    float Speed = 0;
+};
+
+struct Stop {
+    static void Describe(Schema<Stop>& schema) { schema.Field("at", &Stop::At).Field("wait", &Stop::Wait); }
+
+    Ref<Node> At;
+    std::optional<std::uint8_t> Wait;
+};
+
+struct Animal : Component {
+    static void Describe(Schema<Animal>& schema) {
+        schema.Field("mood", &Animal::Feeling).Field("tuning", &Animal::Settings).Field("mate", &Animal::Mate);
+        schema.Field("route", &Animal::Route).Field("onPoke", &Animal::OnPoke).Method("Push", &Animal::Push);
+    }
+
+    void Push(Vector2 direction, const std::string& who) { Pushed = fmt::format("{} {}", who, direction.y); }
+
+    Mood Feeling = Mood::Calm;
+    std::shared_ptr<Tuning> Settings;
+    Ref<Animal> Mate;
+    std::vector<Stop> Route;
+    DataEvent<Vector2> OnPoke;
+    std::string Pushed;
+};
+
+class LoadingTest : protected Testing::TestWorld, public testing::Test {
+protected:
+    LoadingTest() : TestWorld(Testing::TypesWith<Animal>()) {
+        World.Assets().AddFile("tuning.json", R"({"speed": 6})");
+        World.Assets().AddFile("loop.json", R"({"template": "loop.json"})");
+        World.Assets().AddFile("pig.json", R"({"name": "Pig", // A comment.
+            "Animal": {"tuning": "tuning.json", "route": [{"at": "Trough", "wait": 3}], "onPoke": [
+                {"target": "Trough", "activate": true}, {"target": ".", "call": "Animal.Push", "with": "Ann"}]},
+            "children": [{"name": "Sty", "children": [{"name": "Trough", "active": false}]}]})");
+    }
+};
+
+TEST_F(LoadingTest, TemplatesNestAndAreOverridden) {
+    const Node& root = LoadScene(R"({"children": [
+        {"template": "pig.json"},
+        {"template": "pig.json", "name": "Boar", "Animal": {"mood": "Angry", "mate": "Pig"},
+         "overrides": {"Sty/Trough": {"tag": "Full"}}, "children": [{"name": "Tusk"}]},
+        {"template": "pig.json", "name": "Statue", "Animal": null}]})");
+    const auto animals = root.GetComponentsInChildren<Animal>();
+    ASSERT_EQ(animals.size(), 2);
+    const Animal &pig = *animals[0], &boar = *animals[1];
+
+    EXPECT_EQ(pig.Feeling, Mood::Calm);
+    EXPECT_EQ(boar.Feeling, Mood::Angry);
+    EXPECT_EQ(boar.Mate, &pig);
+    EXPECT_EQ(boar.Settings, pig.Settings);
+    EXPECT_EQ(boar.Settings->Speed, 6);
+    EXPECT_EQ(pig.Route[0].At->Tag(), "");
+    EXPECT_EQ(boar.Route[0].At->Tag(), "Full");
+    EXPECT_EQ(root.Find("Boar/Tusk")->SiblingIndex(), 1);
+}
+
+TEST_F(LoadingTest, ACopyRefersToItsOwnPartsAndKeepsOuterReferences) {
+    Node& root = LoadScene(R"({"children": [{"template": "pig.json", "Animal": {"mate": "pig.json"}}]})");
+    const Animal& original = Find<Animal>();
+
+    Animal& copy = World.Instantiate(original, &root);
+    copy.OnPoke.Invoke({0, 2});
+
+    EXPECT_EQ(copy.Pushed, "Ann 2");
+    EXPECT_EQ(original.Pushed, "");
+    EXPECT_EQ(copy.Route[0].At, copy.GetNode().Find("Sty/Trough"));
+    EXPECT_EQ(copy.Route[0].Wait, 3);
+    EXPECT_TRUE(copy.Route[0].At->ActiveInHierarchy());
+    EXPECT_FALSE(original.Route[0].At->ActiveSelf());
+    EXPECT_EQ(copy.Mate, original.Mate);
+    EXPECT_FALSE(copy.Mate->IsActiveAndEnabled());
+    EXPECT_TRUE(World.Instantiate(*copy.Mate).IsActiveAndEnabled());
+}
+
+TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Animal": {"mod": 1})", "Farm/Pen: Animal.mod: unknown field"},
+        {R"("Anmal": {})", "Farm/Pen: Anmal: unknown component"},
+        {R"("position": [1, 2])", "Farm/Pen: position: expected a list of 3 numbers"},
+        {R"("Animal": {"mood": "Sad"})", R"(Farm/Pen: Animal.mood: Mood has no "Sad")"},
+        {R"("Animal": {"mate": "Nobody"})", R"(Farm/Pen: Animal.mate: no node "Nobody")"},
+        {R"("Animal": {"mate": ".."})", "Farm/Pen: Animal.mate: Farm has no Animal"},
+        {R"("Animal": {"mate": "A"}, "children": [{"name": "A"}, {"name": "A"}])",
+         R"(Farm/Pen: Animal.mate: "A" may be Farm/Pen/A or Farm/Pen/A)"},
+        {R"("Animal": {"route": [{"wait": 256}]})",
+         "Farm/Pen: Animal.route[0].wait: expected a whole number from 0 to 255"},
+        {R"("Animal": {"tuning": "gone.json"})", "Farm/Pen: Animal.tuning: gone.json: no such file"},
+        {R"("Animal": {"onPoke": [{"target": ".", "call": "Animal.Pull"}]})",
+         "Farm/Pen: Animal.onPoke[0].call: Farm/Pen has no method Animal.Pull"},
+        {R"("template": "pig.json", "overrides": {"Barn": {}})", "Farm/Pen.overrides.Barn: no such node"},
+        {R"("template": "loop.json")", "Farm/Pen.template: loop.json: Node.template: loop.json: refers to itself"},
+        {R"("tag": "a", "tag": "b")", R"(the key "tag" is repeated)"},
+    };
+    int scene = 0;
+    for (const auto& [members, problem] : cases) {
+        try {
+            LoadScene(R"({"name": "Farm", "children": [{"name": "Pen", )" + members + "}]}");
+            ADD_FAILURE() << members;
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.what(), fmt::format("scenes/test{}.json: {}", ++scene, problem));
+        }
+    }
+    EXPECT_EQ(World.Roots().size(), 1);
+}
+
+}  // namespace
+}  // namespace Engine
