@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/animation/curve.h"
-#include "engine/graphics/sprite.h"
 
 namespace Engine {
 
@@ -73,10 +72,16 @@ struct AnimatorController {
     std::vector<std::string> Parameters;
     std::vector<std::string> Parts;
     std::vector<Channel> Channels;
-    std::vector<Sprite> Sprites;
+    /// Paths, or bare names of pictures that lie beside a part's own.
+    std::vector<std::string> Sprites;
     /// The first is the one to start in.
     std::vector<State> States;
     std::vector<Transition> Transitions;
+};
+
+template <>
+struct DataTraits<AnimatorController> {
+    static void Read(const DataReader& reader, AnimatorController& controller);
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "base/errors.h"
+#include "engine/data/schema.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +19,13 @@ float SlopeBetween(float before, float after) {
     return before * after > 0.0f ? 2.0f * before * after / (before + after) : 0.0f;
 }
 
+float KeyTime(std::string_view text, const DataReader& key) {
+    float time = 0.0f;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), time);
+    if (error != std::errc() || end != text.end() || !std::isfinite(time)) key.Fail("a key's time must be a number");
+    return time;
+}
+
 }  // namespace
 
 Curve::Curve(float constant) : Curve({{0.0f, constant}}, Ease::Step) {}
@@ -27,6 +36,28 @@ Curve::Curve(std::vector<Key> keys, Ease ease) : _keys(std::move(keys)), _slopes
     for (std::size_t i = 1; i + 1 < _keys.size(); ++i) {
         _slopes[i] = SlopeBetween(Rise(_keys[i - 1], _keys[i]), Rise(_keys[i], _keys[i + 1]));
     }
+}
+
+Curve Curve::Read(const DataReader& reader, Ease ease, const std::function<float(const DataReader&)>& number) {
+    std::vector<Key> keys;
+    if (reader.IsList()) {
+        const std::vector<DataReader> items = reader.Items();
+        const float intervals = std::max(1.0f, static_cast<float>(items.size()) - 1.0f);
+        for (const DataReader& item : items)
+            keys.push_back({static_cast<float>(keys.size()) / intervals, number(item)});
+    } else if (reader.IsObject()) {
+        for (const auto& [time, value] : reader.Entries()) {
+            if (time == "ease") {
+                ease = value.Read<Ease>();
+            } else {
+                keys.push_back({KeyTime(time, value), number(value)});
+            }
+        }
+    } else {
+        keys.push_back({0.0f, number(reader)});
+    }
+    if (keys.empty()) reader.Fail("a curve needs at least one key");
+    return Curve(std::move(keys), ease);
 }
 
 void Curve::CloseLoop() {
@@ -48,6 +79,10 @@ float Curve::Evaluate(float time) const {
 
     const float bend = t * (1.0f - t) * ((1.0f - t) * _slopes[index] - t * _slopes[index + 1]);
     return std::lerp(from.Value, next->Value, t * t * (3.0f - 2.0f * t)) + span * bend;
+}
+
+void DataTraits<Curve>::Read(const DataReader& reader, Curve& curve) {
+    curve = Curve::Read(reader, Curve::Ease::Smooth, &DataReader::Read<float>);
 }
 
 }  // namespace Engine

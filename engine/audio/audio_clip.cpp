@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "engine/audio/sound_length.h"
+#include "engine/data/asset_store.h"
 
 namespace Engine {
 
@@ -15,6 +16,16 @@ AudioClip AudioClip::Parse(std::string name, std::string file) {
 
 const AudioClip::Recording& AudioClip::Get() const {
     return Base::Required(_recording, "audio clip");
+}
+
+void DataTraits<AudioClip>::Read(const DataReader& reader, AudioClip& clip) {
+    clip = {};
+    if (reader.IsNull()) return;
+    const std::string& path = reader.Text();
+    const auto load = [&] {
+        return std::make_shared<AudioClip>(AudioClip::Parse(path, reader.Assets().ReadFile(path)));
+    };
+    reader.Attempt([&] { clip = *reader.Assets().Cached<AudioClip>(path, load); });
 }
 
 }  // namespace Engine

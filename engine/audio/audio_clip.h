@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/data_reader.h"
+
 namespace Engine {
 
 /// A recorded sound, or none. Cheap to copy; copies share the recording.
@@ -31,6 +33,12 @@ private:
     const Recording& Get() const;
 
     std::shared_ptr<const Recording> _recording;
+};
+
+/// In data, the path of its file, or null.
+template <>
+struct DataTraits<AudioClip> {
+    static void Read(const DataReader& reader, AudioClip& clip);
 };
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ class AssetStore {
 public:
     AssetStore(World& world, std::string root);
 
+    World& GetWorld() const { return _world; }
+
     bool Exists(const std::string& path) const;
     std::string ReadFile(const std::string& path) const;
     /// Makes `path` hold `content`, whatever is on disk: for fixtures.

@@ -46,7 +46,7 @@ public:
         ThrowMissingComponent(Base::TypeName<T>());
     }
 
-    /// Called by the physics step on the components of both colliders' nodes.
+    /// Called by the physics step on the enabled components of a trigger's own node.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
