@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Shared::Data {
+
+/// The kind of thing that an offer, a reward, a price or a loot entry refers to.
+enum class GameItemType : std::uint8_t {
+    TurnOfAdd = 1,
+    Character = 4,
+    ProfileAvatar = 21,
+    ProfileBadge = 22,
+    ProfileBackground = 23,
+    LootBox = 24,
+    PickUp = 25,
+    Currency = 26,
+    MissingCharacterCurrency = 27,
+};
+
+}  // namespace Shared::Data
