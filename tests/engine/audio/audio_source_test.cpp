@@ -1,0 +1,104 @@
+#include "engine/audio/audio_source.h"
+
+#include <cstdlib>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_mixer.h"
+#include "tests/support/test_world.h"
+
+namespace Engine {
+namespace {
+
+using Gains = std::map<ISoundDevice::VoiceId, float>;
+
+class FakeSoundDevice final : public ISoundDevice {
+public:
+    explicit FakeSoundDevice(Gains& sounding) : _sounding(sounding) {}
+
+    void Start(VoiceId voice, const AudioClip&, float gain, bool) override { _sounding[voice] = gain; }
+    void SetGain(VoiceId voice, float gain) override { _sounding.at(voice) = gain; }
+    void Stop(VoiceId voice) override { _sounding.erase(voice); }
+
+private:
+    Gains& _sounding;
+};
+
+class AudioSourceTest : public testing::Test {
+protected:
+    AudioSource& Load(const std::string& fields) {
+        return *Game.LoadScene(R"({"children": [{"AudioSource": {"clip": "sound/level_up.ogg", )" + fields + "}}]}")
+                    .GetComponentInChildren<AudioSource>();
+    }
+    void Listen() { Mixer.SetDevice(std::make_unique<FakeSoundDevice>(Sounding)); }
+
+    Gains Sounding;
+    Testing::TestWorld Game;
+    AudioMixer& Mixer = Game.World.System<AudioMixer>();
+};
+
+TEST_F(AudioSourceTest, PlayingFollowsGameTimeWithoutADevice) {
+    AudioSource& source = Load(R"("loop": true)");
+    const AudioClip clip = source.Clip();
+
+    source.PlayOneShot(clip);
+    Game.Advance(Base::FromSeconds(clip.Length() - 0.05f));
+    EXPECT_TRUE(source.IsPlaying());
+    Game.Step(5);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Play();
+    Game.Advance(Base::FromSeconds(clip.Length() * 3));
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetClip({});
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MixerLevelsReachASoundThatIsPlaying) {
+    Listen();
+    Load(R"("group": "Music", "volume": 0.5, "loop": true, "playOnEnable": true)");
+
+    EXPECT_TRUE(Mixer.SetFloat("MasterVolume", -20));
+    Mixer.SetFloat("MusicVolume", -6.0206f);
+    Mixer.SetFloat("EffectsVolume", -80);
+    Game.Step();
+    EXPECT_NEAR(Sounding.at(1), 0.025f, 1e-5f);
+
+    Mixer.SetFloat("MusicVolume", -80);
+    Game.Step();
+    EXPECT_EQ(Sounding.at(1), 0);
+    EXPECT_FALSE(Mixer.SetFloat("Bass", 0));
+}
+
+TEST_F(AudioSourceTest, UnloadingEndsALoopButLetsAOneShotRingOut) {
+    Listen();
+    AudioSource& source = Load(R"("loop": true, "playOnEnable": true)");
+    source.Play();
+    source.PlayOneShot(source.Clip());
+    EXPECT_EQ(Sounding.size(), 2);
+
+    Game.UnloadScene(source.GetNode());
+
+    EXPECT_EQ(Sounding, (Gains{{3, 1.0f}}));
+}
+
+TEST_F(AudioSourceTest, MissingDeviceIsSilenceAndARealOneDecodesOurSounds) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_EQ(OpenSoundDevice(), nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer.SetDevice(OpenSoundDevice());
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(Mixer.Device(), nullptr);
+
+    AudioSource& source = Load(R"("playOnEnable": true)");
+    for (int i = 0; i < 50; ++i) source.PlayOneShot(source.Clip());  // more than it has room for
+    Game.Step();
+    source.Stop();
+
+    EXPECT_TRUE(Game.Log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Engine
