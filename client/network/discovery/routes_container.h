@@ -6,6 +6,7 @@
 
 #include "base/task.h"
 #include "engine/container/injected.h"
+#include "engine/scene/ref.h"
 
 namespace Velmor {
 class IVelmorLogger;
@@ -14,6 +15,7 @@ struct Route;
 
 namespace Code::Network {
 
+class IAppClientPeer;
 class IAppClientPeerFactory;
 class IClientServerInfoProvider;
 class IClientVersionProvider;
@@ -44,7 +46,7 @@ private:
     Route ConfiguredRoute(std::string address, std::uint16_t port) const;
     Base::Task<RouteRefreshingResult> TrySetAvailableRoute(std::optional<std::vector<Route>> routes);
     Base::Task<std::optional<Route>> TryGetBestPingRoute(std::vector<Route> routes);
-    Base::Task<std::optional<Route>> PingRoutes(std::vector<Route> routes);
+    Base::Task<Route> PingRoutes(Engine::Ref<IAppClientPeer> peer, std::vector<Route> routes);
     std::optional<Route> GetDefaultRoute(const std::vector<Route>& routes) const;
 
     Engine::Injected<INetworkConfiguration> _networkConfiguration;

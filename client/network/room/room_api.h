@@ -9,21 +9,26 @@
 
 #include "client/network/room/room_channel.h"
 #include "engine/container/injected.h"
+#include "engine/scene/ref.h"
 
 namespace Engine {
 class Container;
 }
 namespace Velmor {
 class IVelmorLogger;
-}
+struct JoinInfo;
+}  // namespace Velmor
 
 namespace Code::Network {
 
 class CurrentPeer;
+class IAppClientPeer;
 class IAppClientPeerFactory;
 class IConnectionStatusProvider;
 class INetworkConfiguration;
 class IRouteProvider;
+enum class ConnectType;
+struct JoiningPlayer;
 
 /// The game parameters of a single battle, whose room runs inside the client.
 inline constexpr int kSingleBattleParametersId = 2;
@@ -64,6 +69,9 @@ public:
     int GetRtt() const override;
 
 private:
+    Base::Task<Velmor::JoinInfo> Join(IAppClientPeer& peer, ConnectType connectType, int gameParametersId,
+                                      JoiningPlayer player) const;
+
     Engine::Injected<Engine::Container> _container;
     Engine::Injected<IAppClientPeerFactory> _appClientPeerFactory;
     Engine::Injected<INetworkConfiguration> _networkConfiguration;
@@ -74,6 +82,7 @@ private:
     std::shared_ptr<Velmor::IVelmorLogger> _logger;
     std::shared_ptr<CurrentPeer> _currentPeer;
 
+    Engine::Ref<IAppClientPeer> _joiningPeer;
     std::optional<Base::Guid> _roomId;
     std::unordered_set<Base::Guid> _handlerIds;
 };
