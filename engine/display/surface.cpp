@@ -98,6 +98,14 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& window
     }
 }
 
+void SetIcon(SDL_Window* window, const Sprite& icon) {
+    constexpr int kSide = 128;
+    Bitmap bitmap = icon.Rasterize({kSide, kSide});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.At(0, 0), kSide, kSide, 32, kSide * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 SDL_Rect ToPixels(const Rect& rect) {
     const glm::ivec2 min = glm::round(rect.Min);
     const glm::ivec2 size = glm::ivec2(glm::round(rect.Max)) - min;
@@ -149,6 +157,7 @@ Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Hand
         SDL_SetRenderTarget(_handles->Renderer.get(), _handles->Target.get());
     } else {
         SDL_SetWindowMinimumSize(_handles->Window.get(), kSmallestWindow.x, kSmallestWindow.y);
+        if (options.Icon) SetIcon(_handles->Window.get(), options.Icon);
     }
 }
 

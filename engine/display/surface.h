@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/input_event.h"
 
 namespace Engine {
 
 struct SurfaceOptions {
     std::string Title;
+    Sprite Icon;
     glm::ivec2 Size{1280, 720};
     /// Draws into memory and needs no display. All surfaces open at one time must agree on this.
     bool OffScreen = false;

@@ -21,4 +21,9 @@ Color Color::Parse(std::string_view text) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+void DataTraits<Color>::Read(const DataReader& reader, Color& color) {
+    const std::string& text = reader.Text();
+    reader.Attempt([&] { color = Color::Parse(text); });
+}
+
 }  // namespace Engine

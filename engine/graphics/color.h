@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+
+#include "engine/data/data_reader.h"
 
 namespace Engine {
 
@@ -24,9 +27,16 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 };
 
+/// `t` is clamped to 0..1.
 constexpr Color Lerp(Color from, Color to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
     return {from.R + (to.R - from.R) * t, from.G + (to.G - from.G) * t, from.B + (to.B - from.B) * t,
             from.A + (to.A - from.A) * t};
 }
+
+template <>
+struct DataTraits<Color> {
+    static void Read(const DataReader& reader, Color& color);
+};
 
 }  // namespace Engine

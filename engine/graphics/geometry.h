@@ -70,6 +70,7 @@ struct Affine {
     /// The map that applies `inner` first.
     Affine operator*(const Affine& inner) const { return {Direction(inner.X), Direction(inner.Y), (*this)(inner.Origin)}; }
 
+    bool Mirrors() const { return Determinant() < 0; }
     /// How much it stretches each of the two axes.
     glm::vec2 Scale() const { return {glm::length(X), glm::length(Y)}; }
     bool IsInvertible() const { return std::isnormal(Determinant()); }

@@ -34,23 +34,6 @@ struct Polygon {
     std::size_t Count = 4;
 };
 
-bool IsRadial(Fill fill) {
-    return fill.Towards == Fill::Direction::Clockwise || fill.Towards == Fill::Direction::CounterClockwise;
-}
-
-Rect BarOf(const Rect& area, Fill fill) {
-    switch (fill.Towards) {
-        case Fill::Direction::Left:
-            return {area.At({1 - fill.Amount, 0}), area.Max};
-        case Fill::Direction::Up:
-            return {area.Min, area.At({1, fill.Amount})};
-        case Fill::Direction::Down:
-            return {area.At({0, 1 - fill.Amount}), area.Max};
-        default:
-            return {area.Min, area.At({fill.Amount, 1})};
-    }
-}
-
 /// The part of `area` between two bearings of `fill` around `center`, in turns and at most half a turn apart.
 Polygon SectorOf(const Rect& area, glm::vec2 center, Fill fill, float from, float to) {
     const float handedness = fill.Towards == Fill::Direction::Clockwise ? 1 : -1;
@@ -73,6 +56,19 @@ float Largest(glm::vec2 vector) {
 }
 
 }  // namespace
+
+Rect Fill::BarOf(const Rect& area) const {
+    switch (Towards) {
+        case Direction::Left:
+            return {area.At({1 - Amount, 0}), area.Max};
+        case Direction::Up:
+            return {area.Min, area.At({1, Amount})};
+        case Direction::Down:
+            return {area.At({0, 1 - Amount}), area.Max};
+        default:
+            return {area.Min, area.At({Amount, 1})};
+    }
+}
 
 /// What the quads of one picture have in common.
 struct Painter::Shape {
@@ -192,7 +188,7 @@ void Painter::DrawLetters(const TextLayout& text, const Affine& toScreen, float 
 }
 
 bool Painter::IsVisible(const Affine& toScreen, const Rect& area, float alpha) const {
-    return alpha > 0 && !area.IsEmpty() && toScreen.IsInvertible() && !toScreen(area).Intersection(_clip).IsEmpty();
+    return alpha * _tint.A > 0 && !area.IsEmpty() && toScreen.IsInvertible() && !toScreen(area).Intersection(_clip).IsEmpty();
 }
 
 bool Painter::Snaps(const Affine& toScreen) const {
@@ -220,6 +216,7 @@ Atlas::Region Painter::RegionFor(const Sprite& sprite, const Affine& toScreen, g
 
 Painter::Shape Painter::ShapeOf(const Atlas::Region& region, const Affine& toScreen, const Rect& area, Color color,
                                 Fill fill) const {
+    color = color * _tint;
     const Affine flip{.Y = {0, -1}, .Origin = {0, _screenSize.y}};
     return {{region.Page, region.Opaque && color.A >= 1, flip(_clip)}, flip * toScreen, Pixel::From(color), area, fill};
 }
@@ -238,10 +235,10 @@ void Painter::AddQuad(const Shape& shape, const Rect& area, const Rect& uv) {
     const float amount = shape.Fill.Amount;
     if (amount >= 1) {
         add(Polygon(area));
-    } else if (IsRadial(shape.Fill)) {
+    } else if (shape.Fill.IsRadial()) {
         add(SectorOf(area, shape.Area.Center(), shape.Fill, 0, std::min(amount, 0.5f)));
         if (amount > 0.5f) add(SectorOf(area, shape.Area.Center(), shape.Fill, 0.5f, amount));
-    } else if (const Rect bar = area.Intersection(BarOf(shape.Area, shape.Fill)); !bar.IsEmpty()) {
+    } else if (const Rect bar = area.Intersection(shape.Fill.BarOf(shape.Area)); !bar.IsEmpty()) {
         add(Polygon(bar));
     }
 }

@@ -9,6 +9,10 @@ namespace Engine {
 struct Fill {
     enum class Direction { Right, Left, Up, Down, Clockwise, CounterClockwise };
 
+    bool IsRadial() const { return Towards == Direction::Clockwise || Towards == Direction::CounterClockwise; }
+    /// The part of `area` that a bar covers.
+    Rect BarOf(const Rect& area) const;
+
     Direction Towards = Direction::Right;
     float Amount = 1;
 };
@@ -44,6 +48,9 @@ public:
     const Rect& Clip() const { return _clip; }
     void SetClip(const Rect& clip);
 
+    /// Multiplies every colour.
+    void SetTint(Color tint) { _tint = tint; }
+
     /// While set, upright pictures are moved onto whole pixels and rasterised for exactly their size. That is the
     /// sharpest way to show what stands still, and makes what moves or grows jitter.
     void SetPixelExact(bool exact) { _pixelExact = exact; }
@@ -63,6 +70,7 @@ private:
     Atlas& _atlas;
     glm::vec2 _screenSize;
     Rect _clip;
+    Color _tint;
     bool _pixelExact = false;
 };
 

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/errors.h"
+#include "engine/data/asset_store.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +95,10 @@ Sprite Sprite::Parse(std::string name, std::string_view svg) {
     return sprite;
 }
 
+Sprite Sprite::Load(AssetStore& assets, const std::string& path) {
+    return *assets.Cached<Sprite>(path, [&] { return std::make_shared<Sprite>(Parse(path, assets.ReadFile(path))); });
+}
+
 const Sprite::Picture& Sprite::Get() const {
     if (!_picture) throw Base::InvalidOperationError("The sprite is empty");
     return *_picture;
@@ -119,6 +124,13 @@ Bitmap Sprite::Rasterize(glm::ivec2 size) const {
         std::memcpy(&bitmap.At(0, y), row, static_cast<std::size_t>(size.x) * sizeof(Pixel));
     }
     return bitmap;
+}
+
+void DataTraits<Sprite>::Read(const DataReader& reader, Sprite& sprite) {
+    sprite = {};
+    if (reader.IsNull()) return;
+    const std::string& path = reader.Text();
+    reader.Attempt([&] { sprite = Sprite::Load(reader.Assets(), path); });
 }
 
 }  // namespace Engine

@@ -18,6 +18,8 @@ public:
 
     /// Reads an SVG document whose root has `width`, `height` and, optionally, `data-pivot` and `data-border`.
     static Sprite Parse(std::string name, std::string_view svg);
+    /// The one sprite of an asset file, such as "art/ui/panel.svg".
+    static Sprite Load(AssetStore& assets, const std::string& path);
 
     explicit operator bool() const { return _picture != nullptr; }
     friend bool operator==(const Sprite&, const Sprite&) = default;
@@ -42,6 +44,12 @@ private:
     const Picture& Get() const;
 
     std::shared_ptr<const Picture> _picture;
+};
+
+/// The path of an SVG file, or null.
+template <>
+struct DataTraits<Sprite> {
+    static void Read(const DataReader& reader, Sprite& sprite);
 };
 
 }  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/renderer.h"
+
+namespace Engine {
+
+/// The node's place in its parent, as far as a flat picture shows it: x, y, the turn about z and the scale.
+Affine FlatTransform(const Node& node);
+
+/// Gathers the enabled renderers of some trees, works out where each one is on the screen, and draws them in order.
+class RenderQueue {
+public:
+    /// Forgets what was added, and keeps its memory.
+    void Reset(const Projection& view);
+    /// `parent` holds the scale and turn of everything above `root`.
+    void Add(const Node& root, const Affine& parent = {});
+    void Draw(Painter& painter);
+
+private:
+    struct Key {
+        SortingLayer Layer = SortingLayer::Standing;
+        int Order = 0;
+        float Nearness = 0;
+        /// Keeps a group together, and otherwise the hierarchy's order.
+        std::size_t Sequence = 0;
+        int OrderInGroup = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        RenderQueue::Key Key;
+        const Engine::Renderer* Renderer = nullptr;
+        Affine ToScreen;
+    };
+
+    /// `parent` leads to the screen; its origin means something only inside a group.
+    void Visit(const Node& node, const Affine& parent, std::optional<Key> group);
+    void Place(Entry& entry, std::size_t sequence, const std::optional<Key>& group) const;
+    Key KeyOf(const Sorted& sorted, std::size_t sequence) const;
+
+    Projection _view;
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Engine

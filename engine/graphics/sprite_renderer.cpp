@@ -1,0 +1,23 @@
+#include "engine/graphics/sprite_renderer.h"
+
+#include "engine/data/schema.h"
+
+namespace Engine {
+
+void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
+    schema.Inherit<Sorted>().Inherit<SpriteHolder>().Inherit<ColorHolder>();
+    schema.Field("_Arc1", &SpriteRenderer::_arc).Field("tiled", &SpriteRenderer::_tiled);
+}
+
+void SpriteRenderer::Draw(Painter& painter, const Placement& placement) const {
+    const Sprite& sprite = GetSprite();
+    if (!sprite) return;
+    if (_tiled) {
+        const Rect area = Rect::AroundPivot(sprite.Pivot(), *_tiled);
+        painter.DrawTiled(sprite, placement.ToScreen, area, 1 / Sprite::kPixelsPerUnit, GetColor());
+    } else {
+        painter.DrawSprite(sprite, placement.ToScreen, GetColor(), {Fill::Direction::Clockwise, 1 - _arc / 360});
+    }
+}
+
+}  // namespace Engine
