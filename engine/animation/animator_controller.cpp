@@ -117,11 +117,11 @@ private:
     float ReadValue(const DataReader& value, Property property) {
         switch (property) {
             case Property::Red:
-                return ReadColor(value).R;
+                return value.Read<Color>().R;
             case Property::Green:
-                return ReadColor(value).G;
+                return value.Read<Color>().G;
             case Property::Blue:
-                return ReadColor(value).B;
+                return value.Read<Color>().B;
             case Property::Active:
                 return value.Bool() ? 1 : 0;
             case Property::Sprite:
@@ -129,13 +129,6 @@ private:
             default:
                 return value.Read<float>();
         }
-    }
-
-    static Color ReadColor(const DataReader& value) {
-        Color color;
-        const std::string& text = value.Text();
-        value.Attempt([&] { color = Color::Parse(text); });
-        return color;
     }
 
     float ReadSprite(const DataReader& value) {

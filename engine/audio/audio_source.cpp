@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 
 namespace Engine {
 
@@ -74,7 +75,15 @@ void AudioSource::StopWhere(bool (*matches)(const Voice&)) {
 }
 
 float AudioSource::Gain() const {
-    return Clamp01(_volume * GetWorld().System<AudioMixer>().Gain(_group));
+    return Clamp01(_volume * GetWorld().System<AudioMixer>().Gain(_group) * Nearness());
+}
+
+float AudioSource::Nearness() const {
+    const Camera* camera = _range > 0 ? Camera::Main(GetWorld()) : nullptr;
+    if (!camera) return 1;
+    const Projection view = camera->View();
+    const float distance = glm::distance(view.ToScreen(GetNode().Position()), view.ScreenCenter) / view.PixelsPerUnit;
+    return InverseLerp(_range, _range / 4, distance);
 }
 
 ISoundDevice* AudioSource::Device() const {

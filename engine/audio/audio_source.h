@@ -51,6 +51,8 @@ private:
     void Start(const AudioClip& clip, bool isOneShot);
     void StopWhere(bool (*matches)(const Voice&));
     float Gain() const;
+    /// 1 around the middle of the view, and 0 from its range outwards.
+    float Nearness() const;
     ISoundDevice* Device() const;
 
     AudioClip _clip;

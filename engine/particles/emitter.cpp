@@ -6,7 +6,7 @@
 namespace Engine {
 
 void Emitter::Describe(Schema<Emitter>& schema) {
-    schema.Field("flat", &Emitter::Flat);
+    schema.Field("sprites", &Emitter::Sprites).Field("colors", &Emitter::Colors).Field("flat", &Emitter::Flat);
     schema.Field("count", &Emitter::Count).Field("duration", &Emitter::Duration).Field("delay", &Emitter::Delay);
     schema.Field("loop", &Emitter::Loop).Field("life", &Emitter::Life);
     schema.Field("offset", &Emitter::Offset).Field("radius", &Emitter::Radius).Field("spread", &Emitter::Spread);

@@ -3,8 +3,17 @@
 #include "engine/engine.h"
 
 namespace Engine {
+namespace {
+
+template <class T>
+T Pick(const std::vector<T>& choices, std::size_t number) {
+    return choices.empty() ? T() : choices[number % choices.size()];
+}
+
+}  // namespace
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
+    schema.Inherit<Sorted>();
     schema.Field("emitters", &ParticleSystem::_emitters).Field("playOnEnable", &ParticleSystem::_playOnEnable);
     schema.Method("Play", &ParticleSystem::Play).Method("Stop", &ParticleSystem::Stop);
 }
@@ -16,6 +25,23 @@ void ParticleSystem::Play() {
     _born.assign(_emitters.size(), 0);
     // Or every copy of an effect would look alike.
     _random.seed(_random() + static_cast<unsigned>(GetClock().FrameCount()));
+}
+
+void ParticleSystem::Draw(Painter& painter, const Placement& placement) const {
+    const Projection& view = placement.View;
+    for (const Particle& particle : _particles) {
+        const Emitter& emitter = _emitters[particle.Source];
+        const Sprite sprite = Pick(emitter.Sprites, particle.Variant);
+        if (!sprite) continue;
+
+        const float progress = particle.Age / particle.Life;
+        const Color color = Pick(emitter.Colors, particle.Variant / emitter.Sprites.size());
+        const Vector2 unit = Vector2(1, emitter.Flat ? view.Foreshortening() : 1) * view.PixelsPerUnit;
+        const Affine pose =
+            Affine::From({0, 0}, particle.Angle, Vector2(particle.Size * emitter.Scale.Evaluate(progress)));
+        painter.DrawSprite(sprite, Affine::From(view.ToScreen(particle.Position), 0, unit) * pose,
+                           color.WithAlpha(color.A * emitter.Alpha.Evaluate(progress)));
+    }
 }
 
 void ParticleSystem::OnEnable() {

@@ -3,14 +3,14 @@
 #include <random>
 #include <vector>
 
+#include "engine/graphics/renderer.h"
 #include "engine/particles/emitter.h"
-#include "engine/scene/component.h"
 
 namespace Engine {
 
 /// An effect made of emitters. Particles are born at its node and then live in the world, so they trail behind it.
 /// They draw on random numbers of their own, and leave the game's alone.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Renderer {
 public:
     struct Particle {
         std::size_t Source = 0;
@@ -27,6 +27,8 @@ public:
 
     static void Describe(Schema<ParticleSystem>& schema);
 
+    ParticleSystem() { SetSortingLayer(SortingLayer::Overhead); }
+
     /// Starts the emitters afresh. The first particles are born late in this frame, wherever the node is by then.
     void Play();
     /// No more are born; the living live on.
@@ -34,6 +36,8 @@ public:
     /// From `Play` until the last particle has died.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
+
+    void Draw(Painter& painter, const Placement& placement) const override;
 
 private:
     void OnEnable() override;

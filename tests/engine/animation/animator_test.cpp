@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/ui.h"
 #include "tests/support/test_world.h"
 
 namespace Engine {
@@ -100,6 +102,45 @@ TEST_F(AnimatorTest, NodeShrunkByCodePopsInWhenPlayed) {
     card.GetComponent<Animator>()->Play();
     Step(20);
     EXPECT_EQ(card.LocalScale(), Vector3(1));
+}
+
+TEST_F(AnimatorTest, BareSpriteNameFindsEachRigsOwnPicture) {
+    for (const char* path : {"pig/open.svg", "pig/shut.svg", "dog/open.svg", "dog/shut.svg", "fish/open.svg"}) {
+        World.Assets().AddFile(path, R"(<svg width="4" height="4"/>)");
+    }
+    const Node& root = LoadScene(R"({
+        "Animator": {"controller": {"states": {"blink": {"parts": {"eyes": {"sprite": ["shut", null]}}}}}},
+        "children": [{"name": "eyes", "SpriteRenderer": {"sprite": "pig/open.svg"}},
+                     {"name": "eyes", "SpriteRenderer": {"sprite": "dog/open.svg"}},
+                     {"name": "eyes", "SpriteRenderer": {"sprite": "fish/open.svg"}}]})");
+    const auto shown = [&] {
+        std::string names;
+        for (const auto* eyes : root.GetComponentsInChildren<SpriteRenderer>()) names += eyes->GetSprite().Name() + ' ';
+        return names;
+    };
+
+    EXPECT_EQ(shown(), "pig/shut.svg dog/shut.svg fish/open.svg ");
+    Step(60);
+    EXPECT_EQ(shown(), "pig/open.svg dog/open.svg fish/open.svg ");
+}
+
+TEST_F(AnimatorTest, InterfaceClipGoesOnFromTheLayoutsPlaceAndTheCodesColour) {
+    const Node& root = LoadScene(R"({"Canvas": {}, "CanvasGroup": {},
+        "Animator": {"controller": {"states": {"in": {"length": 0.2, "ease": "Linear", "parts": {
+            ".": {"alpha": [0, 0.5]}, "Combo": {"y": [100, 0], "alpha": [0, 1]}}}}}},
+        "children": [{"name": "Combo", "Image": {},
+                      "RectTransform": {"anchor": [1, 1], "position": [-20, -30], "size": 50}}]})");
+    Image& combo = Find<Image>();
+    Step(4);
+    combo.SetColor(Color{1, 0, 0, 1});
+    Step();
+    EXPECT_NEAR(combo.GetRectTransform().AnchoredPosition().y, 20, 0.01f);
+    EXPECT_NEAR(combo.GetColor().A, 0.5f, 1e-3f);
+
+    Step(10);
+    EXPECT_LT(glm::distance(combo.GetRectTransform().AnchoredPosition(), {-20, -30}), 0.01f);
+    EXPECT_EQ(combo.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(root.GetComponent<CanvasGroup>()->Alpha(), 0.5f);
 }
 
 TEST_F(AnimatorTest, BrokenControllerNamesItsFault) {

@@ -72,6 +72,18 @@ TEST_F(AudioSourceTest, MixerLevelsReachASoundThatIsPlaying) {
     EXPECT_FALSE(Mixer.SetFloat("Bass", 0));
 }
 
+TEST_F(AudioSourceTest, SoundWithARangeFadesAwayFromTheMiddleOfTheView) {
+    Listen();
+    Game.LoadScene(R"({"Camera": {}, "position": [100, 30, 30], "rotation": [45, 180, 0]})");
+    Node& node = Load(R"("range": 20, "loop": true, "playOnEnable": true)").GetNode();
+
+    for (const auto& [x, gain] : {std::pair{102.0f, 1.0f}, {112.5f, 0.5f}, {70.0f, 0.0f}}) {
+        node.SetPosition({x, 0, 0});
+        Game.Step();
+        EXPECT_NEAR(Sounding.at(1), gain, 1e-3f);
+    }
+}
+
 TEST_F(AudioSourceTest, UnloadingEndsALoopButLetsAOneShotRingOut) {
     Listen();
     AudioSource& source = Load(R"("loop": true, "playOnEnable": true)");
