@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shared/rules/state/live_character_repository.h"
+#include "shared/rules/state/player_repository.h"
+
+/// A client may act only with its player's own characters and with the animals that the room has handed to it.
+namespace Shared::Gameplay::CharacterAuthority {
+
+bool Controls(const Data::PlayerData& player, const Data::LiveCharacterData& character);
+/// Raises `InvalidOperationError` unless the session has a player that controls the character.
+void Demand(const IPlayerRepository& players, const Base::Guid& sessionId, const Data::LiveCharacterData& character);
+
+}  // namespace Shared::Gameplay::CharacterAuthority
