@@ -1,0 +1,83 @@
+#include "platform/net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted_http_server.h"
+
+namespace Platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<std::uint8_t>;
+using Testing::PollUntil;
+using Testing::ScriptedHttpServer;
+
+HttpRequest PostTo(const std::string& url, Bytes body = {}) {
+    return {.Method = HttpRequest::Verb::Post,
+            .Url = url,
+            .ContentType = "application/octet-stream",
+            .Body = std::move(body),
+            .Timeout = 60s};
+}
+
+/// The reply's body, or the error's text.
+std::string Outcome(const Base::Task<Bytes>& reply) {
+    if (!PollUntil([&] { return reply.IsCompleted(); })) return "(pending)";
+    try {
+        const Bytes body = reply.Result();
+        return {body.begin(), body.end()};
+    } catch (const HttpError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+TEST(HttpClientTest, PostsItsBodyWithTypeAndLength) {
+    const ScriptedHttpServer server([](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.method + ' ' + request.path + ' ' + request.get_header_value("Content-Type") + ' ' +
+                        request.get_header_value("Content-Length") + ' ' + request.body;
+    });
+    HttpClient client;
+
+    EXPECT_EQ(Outcome(client.Send(PostTo(server.Url() + "/a/b", {'x', 0, 'y'}))),
+              std::string("POST /a/b application/octet-stream 3 x") + '\0' + 'y');
+    EXPECT_EQ(Outcome(client.Send(PostTo(server.Url() + "/empty"))), "POST /empty application/octet-stream 0 ");
+    EXPECT_EQ(client.SendBlocking({.Url = server.Url() + "/", .Timeout = 60s}),
+              (Bytes{'G', 'E', 'T', ' ', '/', ' ', ' ', ' '}));
+}
+
+TEST(HttpClientTest, EachWayToFailIsAnError) {
+    const auto fine = [](const httplib::Request&, httplib::Response& response) { response.body = "fine"; };
+    const ScriptedHttpServer untrusted(fine, ScriptedHttpServer::Security::SelfSigned);
+    const ScriptedHttpServer broken(
+        [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    const ScriptedHttpServer silent;
+    HttpRequest impatient = PostTo(silent.Url());
+    impatient.Timeout = 50ms;
+    HttpClient client;
+
+    const std::pair<HttpRequest, std::string> cases[] = {{PostTo(untrusted.Url()), "certificate"},
+                                                         {PostTo(broken.Url()), "status 500"},
+                                                         {impatient, "timed out"},
+                                                         {PostTo("http://127.0.0.1:1"), "connect"},
+                                                         {{.Url = "file:///etc/hostname"}, "not supported"}};
+    for (const auto& [request, reason] : cases) {
+        const std::string outcome = Outcome(client.Send(request));
+        EXPECT_TRUE(outcome.starts_with("error: ") && outcome.find(reason) != std::string::npos) << outcome;
+    }
+}
+
+TEST(HttpClientTest, AWaitingExchangeHoldsUpNoOtherAndEndsWithTheClient) {
+    const ScriptedHttpServer silent;
+    const ScriptedHttpServer prompt([](const httplib::Request&, httplib::Response& response) { response.body = "hi"; });
+    std::optional<HttpClient> client(std::in_place);
+
+    const Base::Task<Bytes> waiting = client->Send(PostTo(silent.Url()));
+    EXPECT_EQ(Outcome(client->Send(PostTo(prompt.Url()))), "hi");
+    EXPECT_FALSE(waiting.IsCompleted());
+
+    client.reset();
+    EXPECT_EQ(waiting.Status(), Base::TaskStatus::Canceled);
+}
+
+}  // namespace
+}  // namespace Platform
