@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/network/configuration/network_analytics.h"
 #include "client/services/analytics/analytics_configuration.h"
 #include "client/services/analytics/analytics_module.h"
 #include "client/services/analytics/analytics_names.h"
@@ -13,10 +14,10 @@
 namespace Code::Services {
 
 /// The way of every analytics event. Before `Initialize`, reports go nowhere. Main thread only.
-class IAnalyticsService {
+///
+/// The steps of start-up, `ReportProgressState`, are timed from the start of the application and sent once in a run.
+class IAnalyticsService : public Network::INetworkAnalytics {
 public:
-    virtual ~IAnalyticsService() = default;
-
     virtual Base::Task<bool> Initialize() = 0;
 
     virtual void ReportEvent(const std::string& eventName, bool sendDefaultParameters) = 0;
@@ -34,12 +35,8 @@ public:
     /// A parameter's name would pass for the flag.
     void ReportEvent(const std::string& eventName, const char* parameter) = delete;
 
-    virtual void SetDefaultParameter(const std::string& parameterName, const AnalyticsValue& value) = 0;
     virtual void ClearDefaultParameters() = 0;
 
-    /// A step of start-up, timed from the start of the application. Each is sent once in a run.
-    virtual void ReportProgressState(const std::string& state) = 0;
-    virtual void ReportProgressError(const std::string& step, const std::string& errorMessage) = 0;
     /// A step of loading a battle, timed from the last `START_BUTTON`.
     virtual void ReportBattleProgressState(const std::string& state) = 0;
     virtual void ReportBattleProgressError(const std::string& step, const std::string& errorMessage) = 0;

@@ -1,0 +1,25 @@
+#include "client/services/register_types.h"
+
+#include "client/services/ads/ad_network_banner_invoker.h"
+#include "client/services/ads/ad_sdk_init.h"
+#include "client/services/analytics/metrics_sdk.h"
+#include "client/services/panels/game_need_update_panel.h"
+#include "client/services/panels/panel_controller.h"
+#include "client/services/scenes/custom_scene_manager.h"
+#include "client/services/scenes/hierarchy_navigator.h"
+#include "engine/engine.h"
+
+namespace Code::Services {
+
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<AdNetworkBannerInvoker>();
+    types.Add<AdSdkInit>();
+    types.Add<CustomSceneManager>();
+    types.Add<GameNeedUpdatePanel>();
+    types.Add<HierarchyNavigator>();
+    types.Add<MetricsSdk>();
+    types.Add<PanelController>();
+    types.Add<PanelsProvider>();
+}
+
+}  // namespace Code::Services
