@@ -114,6 +114,8 @@ public:
     /// Does nothing when the record's `Id` is taken.
     void Add(T record) { Insert(std::make_shared<T>(std::move(record))); }
     void Add(std::shared_ptr<T> record) { Insert(std::move(record)); }
+    /// Under a key other than its `Id`; does nothing when the key is taken.
+    void Add(std::int64_t key, T record) { Insert(key, std::make_shared<T>(std::move(record))); }
 
     /// Null when there is no such record.
     std::shared_ptr<T> operator[](std::int64_t id) { return std::static_pointer_cast<T>(Find(id)); }
