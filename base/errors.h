@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Base {
 
@@ -41,6 +42,13 @@ struct FormatError : Error {
 struct NotImplementedError : Error {
     NotImplementedError() : Error("The method or operation is not implemented.") {}
     using Error::Error;
+};
+/// An error that may have another as its cause.
+struct WrappingError : Error {
+    std::exception_ptr Inner;
+
+    explicit WrappingError(const std::string& message, std::exception_ptr inner = nullptr)
+        : Error(message), Inner(std::move(inner)) {}
 };
 /// Raised by awaiting a cancelled task. A task that lets it escape ends as cancelled, which is not logged.
 struct OperationCanceled : Error {

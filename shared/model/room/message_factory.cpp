@@ -1,6 +1,8 @@
 #include "shared/model/room/message_factory.h"
 
 #include "framework/messages/session_messages.h"
+#include "framework/rooms/matchmaking_messages.h"
+#include "framework/rooms/room_flow_messages.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/requests.h"
 #include "shared/model/room/update_events.h"
@@ -61,7 +63,12 @@ MessageMap CreateMessageMap1() {
 MessageMap CreateMessageMap2() {
     return MapOf<Velmor::ConnectedEvent, Velmor::DisconnectEvent, Velmor::AuthorizationRequest,
                  Velmor::AuthorizationResponse, Velmor::ErrorResponse, Velmor::PingEvent, Velmor::PingRequest,
-                 Velmor::PingResponse>();
+                 Velmor::PingResponse, Velmor::JoinRoomRequest, Velmor::JoinRoomResponse, Velmor::LeaveRoomEvent,
+                 Velmor::EnterMatchMakingRequest, Velmor::EnterMatchMakingResponse, Velmor::LeaveMatchMakingRequest,
+                 Velmor::LeaveMatchMakingResponse, Velmor::JoinInfoEvent, Velmor::GetRoomListRequest,
+                 Velmor::GetRoomListResponse, Velmor::DirectJoinRequest, Velmor::DirectJoinResponse,
+                 Velmor::CreateRoomFromClientRequest, Velmor::CreateRoomFromClientResponse,
+                 Velmor::DirectJoinRandomRoomRequest, Velmor::DirectJoinRandomRoomResponse>();
 }
 
 }  // namespace Shared::Data::MessageFactory
