@@ -2,11 +2,14 @@
 
 #include "client/services/ads/ad_network_banner_invoker.h"
 #include "client/services/ads/ad_sdk_init.h"
+#include "client/services/ads/placeholder_ad_view.h"
 #include "client/services/analytics/metrics_sdk.h"
 #include "client/services/panels/game_need_update_panel.h"
 #include "client/services/panels/panel_controller.h"
 #include "client/services/scenes/custom_scene_manager.h"
 #include "client/services/scenes/hierarchy_navigator.h"
+#include "client/services/start/file_storage_provider.h"
+#include "client/services/start/gdpr_panel.h"
 #include "engine/engine.h"
 
 namespace Code::Services {
@@ -20,6 +23,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<MetricsSdk>();
     types.Add<PanelController>();
     types.Add<PanelsProvider>();
+    types.Add<PlaceholderAdView>();
+    types.Add<FileStorageProvider>();
+    types.Add<GdprPanel>();
 }
 
 }  // namespace Code::Services

@@ -21,6 +21,7 @@ public:
     /// The world as it is now; no `Render` is needed before.
     Bitmap Capture();
     void Resize(glm::ivec2 size);
+    void SetScreenSleepAllowed(bool allowed) { _surface.SetScreenSleepAllowed(allowed); }
 
 private:
     void PublishSize();

@@ -41,6 +41,7 @@ struct Video {
         if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
         if (offScreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (result != 0 && !offScreen) throw NoDisplayError();
         if (result != 0) Fail("start the video system");
     }
     Video(const Video&) = delete;
@@ -101,7 +102,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& window
 void SetIcon(SDL_Window* window, const Sprite& icon) {
     constexpr int kSide = 128;
     Bitmap bitmap = icon.Rasterize({kSide, kSide});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.At(0, 0), kSide, kSide, 32, kSide * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.At(0, 0), kSide, kSide, 32, kSide * sizeof(Pixel),
+                                                              SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
 }
@@ -139,7 +141,7 @@ struct Surface::Handles {
 };
 
 Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Handles>(options.OffScreen)) {
-    if (!options.OffScreen && Video::IsInvisible()) throw Base::Error("Cannot open a window: there is no display");
+    if (!options.OffScreen && Video::IsInvisible()) throw NoDisplayError();
 
     // Software GL frees megabytes every frame; handing them back to the system each time costs more than the drawing.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -173,6 +175,10 @@ void Surface::Resize(glm::ivec2 size) {
     if (!_handles->Target) return SDL_SetWindowSize(_handles->Window.get(), size.x, size.y);
     _handles->Target = _handles->NewTexture(SDL_TEXTUREACCESS_TARGET, size);
     SDL_SetRenderTarget(_handles->Renderer.get(), _handles->Target.get());
+}
+
+void Surface::SetScreenSleepAllowed(bool allowed) {
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 std::vector<InputEvent> Surface::PollEvents() {

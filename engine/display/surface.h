@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/input_event.h"
 
 namespace Engine {
+
+/// A window was asked for, and there is nothing to show it on.
+struct NoDisplayError : Base::Error {
+    NoDisplayError() : Error("Cannot open a window: there is no display") {}
+};
 
 struct SurfaceOptions {
     std::string Title;
@@ -22,13 +28,14 @@ struct SurfaceOptions {
 /// The back end: a window, or memory, that plays draw lists. Main thread only.
 class Surface {
 public:
-    /// Throws when a window is asked for and there is no display to show it on.
+    /// May raise `NoDisplayError`.
     explicit Surface(const SurfaceOptions& options);
     ~Surface();
 
     /// In pixels.
     glm::ivec2 Size() const;
     void Resize(glm::ivec2 size);
+    void SetScreenSleepAllowed(bool allowed);
 
     /// What the user did since the last call.
     std::vector<InputEvent> PollEvents();

@@ -20,11 +20,11 @@ void CustomSceneManager::OnCreate() {
     });
 }
 
-void CustomSceneManager::LoadSceneAndSetActive(CustomSceneEnum scene) {
+Base::Task<> CustomSceneManager::LoadSceneAndSetActive(CustomSceneEnum scene) {
     const std::string name = NameOf(scene);
     if (_currentScene) GetWorld().UnloadScene(NameOf(*_currentScene));
     _currentScene = scene;
-    GetWorld().LoadScene(name);
+    return GetWorld().LoadScene(name);
 }
 
 }  // namespace Code::Services

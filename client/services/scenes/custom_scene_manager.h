@@ -16,7 +16,8 @@ public:
     /// The scene asked for last, from the moment of the request.
     virtual std::optional<CustomSceneEnum> CurrentScene() const = 0;
     /// Swaps the scenes as the next frame begins. `Start` raises `ArgumentOutOfRangeError`, and nothing changes.
-    virtual void LoadSceneAndSetActive(CustomSceneEnum scene) = 0;
+    /// Nobody has to await the load; its failure is then logged.
+    virtual Base::Task<> LoadSceneAndSetActive(CustomSceneEnum scene) = 0;
 };
 
 class CustomSceneManager final : public Engine::Component, public ICustomSceneManager {
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kStartSceneName = "Start";
 
     std::optional<CustomSceneEnum> CurrentScene() const override { return _currentScene; }
-    void LoadSceneAndSetActive(CustomSceneEnum scene) override;
+    Base::Task<> LoadSceneAndSetActive(CustomSceneEnum scene) override;
 
 private:
     void OnCreate() override;
