@@ -1,0 +1,109 @@
+#include "client/battle/character/character.h"
+
+#include "client/battle/character/death_handler.h"
+#include "engine/engine.h"
+
+namespace Code::Battle {
+
+void Character::Describe(Engine::Schema<Character>& schema) {
+    schema.Field("_type", &Character::_type).Field("_sheepVisual", &Character::_sheepVisual);
+}
+
+void Character::Initialize(int characterIndex, std::optional<int> playerIndex) {
+    _characterIndex = characterIndex;
+    _playerIndex = playerIndex;
+    InitializeComponents();
+}
+
+void Character::InitializeComponents() {
+    for (ICharacterComponent* component : GetNode().GetComponentsInChildren<ICharacterComponent>()) {
+        if (!component->Initialize(*this)) continue;
+        _allComponents.Set(component->Type(), component);
+        if (component->ActivateOnInitialization()) ActivateComponent(*component);
+    }
+}
+
+void Character::ActivateComponent(CharacterComponentType type) {
+    if (CheckCharacterComponent(type)) {
+        Base::Log::Error("[Character] Component '{}' is already active!", Base::EnumName(type));
+    } else if (ICharacterComponent* component = TryGetCharacterComponent(type)) {
+        ActivateComponent(*component);
+    } else {
+        Base::Log::Error(
+            "[Character] Can't activate: component '{}' missing on character or initialization was failed!",
+            Base::EnumName(type));
+    }
+}
+
+void Character::ActivateComponent(ICharacterComponent& component) {
+    try {
+        component.Activate();
+        _activeComponents.Set(component.Type(), component);
+    } catch (...) {
+        Base::Log::Error("Component {} activation error: {}", dynamic_cast<Component&>(component).GetType().Name,
+                         Base::ErrorText());
+    }
+}
+
+void Character::DeactivateComponent(CharacterComponentType type) {
+    if (!CheckCharacterComponent(type)) return;
+    _activeComponents.At(type)->Deactivate();
+    _activeComponents.Remove(type);
+}
+
+void Character::DeactivateAllComponents() {
+    for (const CharacterComponentType type : _activeComponents.Keys()) DeactivateComponent(type);
+}
+
+void Character::SetComponentActive(CharacterComponentType type, bool active) {
+    if (!active) {
+        DeactivateComponent(type);
+    } else if (!CheckCharacterComponent(type)) {
+        ActivateComponent(type);
+    }
+}
+
+SheepDirection Character::Direction() const {
+    return _sheepVisual->LocalScale().x > 0 ? SheepDirection::Left : SheepDirection::Right;
+}
+
+void Character::SetDirection(SheepDirection direction) {
+    if (direction != Direction()) Flip();
+}
+
+void Character::FaceAwayFrom(Engine::Vector3 lastPosition) {
+    const float x = GetNode().Position().x;
+    if (x != lastPosition.x) SetDirection(x > lastPosition.x ? SheepDirection::Left : SheepDirection::Right);
+}
+
+void Character::Flip() {
+    _sheepVisual->SetLocalScale(_sheepVisual->LocalScale() * Engine::Vector3(-1, 1, 1));
+}
+
+void Character::OnDie() {
+    ICharacterComponent* component = TryGetCharacterComponent(CharacterComponentType::DeathHandler);
+    if (auto* handler = dynamic_cast<ICharacterDeathHandler*>(component)) {
+        handler->Die();
+    } else {
+        Base::Log::Error("[Character] Component 'DeathHandler' not found on character '{}'", _characterIndex);
+    }
+    DeactivateAllComponents();
+}
+
+void Character::Update() {
+    // A copy, since one component may switch another.
+    for (const auto& component : _activeComponents.Values()) {
+        if (component->IsActive()) component->OnUpdate();
+    }
+}
+
+void CharacterFactory::Describe(Engine::Schema<CharacterFactory>& schema) {
+    schema.Inject(&CharacterFactory::_scene);
+}
+
+Character& CharacterFactory::Create(const Character& characterTemplate) {
+    Engine::Node& root = _scene->Root();
+    return root.GetWorld().Instantiate(characterTemplate, &root);
+}
+
+}  // namespace Code::Battle

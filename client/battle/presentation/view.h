@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "client/battle/character/character_component.h"
+
+namespace Engine {
+class Canvas;
+class Renderer;
+class WorldText;
+}  // namespace Engine
+namespace Shared::Data {
+class IStorageContainer;
+}
+namespace Code::Services {
+class IProjectStatsProvider;
+}
+
+namespace Code::Battle {
+
+class IMyRoomInfoProvider;
+class IRepositoryContainer;
+class IScoreService;
+
+/// A player's character as others see it: its nickname, and the look of its level.
+class View final : public CharacterComponent {
+public:
+    struct ProgressInfo {
+        static void Describe(Engine::Schema<ProgressInfo>& schema);
+
+        int Level = 0;
+        std::vector<Engine::Ref<Engine::Node>> VisualObjects;
+    };
+
+    static void Describe(Engine::Schema<View>& schema);
+
+    CharacterComponentType Type() const override { return CharacterComponentType::View; }
+
+    /// A level above the highest that has a look keeps the look as it is.
+    void RefreshVisualLevel();
+
+private:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void SetVisible(bool visible);
+    void RefreshNickname();
+    int CurrentLevel() const;
+
+    Engine::Injected<IRepositoryContainer> _repositoryContainer;
+    Engine::Injected<Shared::Data::IStorageContainer> _storageContainer;
+    Engine::Injected<IMyRoomInfoProvider> _myRoomInfoProvider;
+    Engine::Injected<IScoreService> _scoreService;
+    Engine::Injected<Services::IProjectStatsProvider> _projectStatsProvider;
+    Engine::Ref<Engine::Canvas> _characterCanvas;
+    std::vector<Engine::Ref<Engine::Renderer>> _renderers;
+    /// A world text always faces the camera, so nothing has to turn it.
+    Engine::Ref<Engine::WorldText> _nickname;
+    Engine::Ref<Engine::Node> _interactiveZoneContainer;
+    std::vector<ProgressInfo> _visualByLevel;
+
+    int _currentVisualLevel = -1;
+    int _maxLevel = 0;
+};
+
+}  // namespace Code::Battle
