@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/display/display.h"
+#include "engine/graphics/camera.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/character_controller.h"
+#include "engine/ui/ui.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/test_world.h"
+#include "tests/support/virtual_desktop.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A bit of everything that the engine offers.
+constexpr const char* kShowcase = R"({"children": [
+    {"name": "Camera", "position": [0, 30, 30], "rotation": [45, 180, 0], "Camera": {"background": "#93CC54"}},
+    {"name": "Ground", "BoxCollider": {"size": [40, 1, 40], "center": [0, -0.5, 0]}, "NavSurface": {"size": [30, 20]}},
+    {"template": "templates/world/trees/oak.json", "position": [4, 0, -2]},
+    {"name": "Gate", "position": [-4, 0, 0], "SphereCollider": {"trigger": true, "radius": 1, "detects": [8]},
+     "SpriteRenderer": {"sprite": "art/world/ground/charge_ring.svg", "layer": "Ground", "_Arc1": 90},
+     "Tripwire": {"entered": [{"target": "Stars", "call": "ParticleSystem.Play"},
+                              {"target": "Bell", "call": "AudioSource.Play"},
+                              {"target": "Ram/Visual", "call": "Animator.SetBool", "with": "Fatigue_b", "value": true},
+                              {"target": "Toast", "activate": true}]}},
+    {"name": "Stars", "position": [-4, 2, 0],
+     "ParticleSystem": {"emitters": [{"sprites": ["art/effects/star.svg"], "count": 12, "speed": 3, "life": 2}]}},
+    {"name": "Bell", "AudioSource": {"clip": "sound/level_up.ogg"}},
+    {"name": "Ram", "layer": 8, "rotation": [0, 180, 0], "CharacterController": {}, "children": [
+        {"template": "templates/rigs/ram.json"},
+        {"position": [0, 2.8, 0], "WorldText": {"text": "Баран", "size": 40, "outline": 4}},
+        {"position": [0, 3.6, 0], "scale": 0.01, "Canvas": {"space": "World"}, "RectTransform": {"size": [120, 20]},
+         "Image": {"color": "#D04040", "fill": 0.6}}]},
+    {"name": "Sheep", "position": [8, 0, -2], "rotation": [0, 180, 0], "NavAgent": {},
+     "children": [{"template": "templates/rigs/sheep.json"}]},
+    {"name": "Hud", "Canvas": {}, "children": [
+        {"name": "Toast", "active": false, "RectTransform": {"anchor": "Top", "size": [400, 80]},
+         "Image": {"sprite": "art/ui/toast.svg"}, "children": [{"Text": {"text": "Through the gate", "color": "#000000"}}]},
+        {"name": "Veil", "RectTransform": {"anchor": "BottomRight", "size": [100, 100]}, "CanvasGroup": {"alpha": 0.5},
+         "Image": {"color": "#000000"}},
+        {"name": "List", "RectTransform": {"anchor": "TopRight", "size": [200, 100], "clip": true},
+         "ScrollView": {"content": "Rows"}, "children": [
+            {"name": "Rows", "RectTransform": {"anchor": "TopEdge"}, "Layout": {"direction": "Column"}, "children": [
+                {"RectTransform": {"size": [200, 70]}, "Image": {"sprite": "art/ui/button_blue.svg"}, "Button": {}},
+                {"RectTransform": {"size": [200, 70]}, "Image": {"color": "#FF0000"}, "Toggle": {}}]}]},
+        {"name": "Volume", "RectTransform": {"anchor": "TopLeft", "size": [200, 40]}, "Slider": {"fill": "Fill"},
+         "Image": {"color": "#FFFFFF"}, "children": [{"name": "Fill", "Image": {"color": "#3080FF"}}]},
+        {"name": "Name", "RectTransform": {"anchor": "BottomLeft", "size": [300, 60]}, "TextInput": {"label": "Label"},
+         "Image": {"sprite": "art/ui/input_field.svg"}, "children": [{"name": "Label", "Text": {"color": "#000000"}}]}]}
+]})";
+
+class Tripwire final : public Component {
+public:
+    static void Describe(Schema<Tripwire>& schema) { schema.Field("entered", &Tripwire::_entered); }
+
+private:
+    void OnTriggerEnter(Collider&) override { _entered.Invoke(); }
+
+    DataEvent<> _entered;
+};
+
+class ShowcaseTest : public testing::Test, public Testing::TestWorld {
+protected:
+    ShowcaseTest() : TestWorld(Testing::TypesWith<Tripwire>()) {}
+
+    void WalkThroughTheGate() {
+        Find<NavAgent>().SetDestination({1, 0, -2});
+        Find<CharacterController>().Move({-4, 0, 0});
+        Advance(400ms);
+    }
+
+    Node& Root = LoadScene(kShowcase);
+};
+
+TEST_F(ShowcaseTest, RunsWithoutAWindow) {
+    WalkThroughTheGate();
+
+    EXPECT_TRUE(Root.Find("Hud/Toast")->ActiveInHierarchy());
+    EXPECT_TRUE(Find<ParticleSystem>().IsPlaying());
+    EXPECT_TRUE(Find<AudioSource>().IsPlaying());
+    EXPECT_GT(Root.Find("Ram/Visual/Level1/pose/body/head")->LocalEulerAngles().z, 5) << "the tired head hangs";
+    EXPECT_TRUE(StepUntil([&] { return glm::distance(Root.Find("Sheep")->Position(), {1, 0, -2}) < 0.3f; }));
+}
+
+TEST_F(ShowcaseTest, IsDrawnOffScreenAtAnySize) {
+    Display display(World, {.OffScreen = true});
+    WalkThroughTheGate();
+    const Pixel grass{0x93, 0xCC, 0x54, 0xFF};
+
+    for (const int scale : {1, 2}) {
+        display.Resize(glm::ivec2(1280, 720) * scale);
+        Step();
+        const Bitmap picture = display.Capture();
+        const auto at = [&](int x, int y) { return picture.At(x * scale, y * scale); };
+        const glm::ivec2 ring = Find<Camera>().WorldToScreenPoint({-4, 0, 1.4f}) / static_cast<float>(scale);
+
+        EXPECT_EQ(at(20, 360), grass);
+        EXPECT_EQ(at(ring.x, 720 - ring.y), (Pixel{0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_NEAR(at(1230, 670).G, grass.G / 2, 2) << "the veil is half transparent";
+        EXPECT_EQ(at(1180, 90), (Pixel{0xFF, 0, 0, 0xFF}));
+        EXPECT_EQ(at(1180, 110), grass) << "the list clips its second row";
+    }
+}
+
+TEST_F(ShowcaseTest, RealWindowGetsADragAndTypedText) {
+    const Testing::VirtualDesktop desktop;
+    Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
+    const auto showUntil = [&](auto done) {
+        return Testing::PollUntil([&] {
+            display.PumpEvents();
+            Step();
+            display.Render();
+            return done();
+        });
+    };
+
+    desktop.Do("mousemove 20 20 mousedown 1 mousemove 90 20 mousemove 150 300 mouseup 1");
+    EXPECT_TRUE(showUntil([&] { return Find<Slider>().Value() == 0.75f; })) << Find<Slider>().Value();
+
+    desktop.Do("mousemove 150 690 click 1 type Dolly");
+    EXPECT_TRUE(showUntil([&] { return Find<TextInput>().GetText() == "Dolly"; })) << Find<TextInput>().GetText();
+}
+
+}  // namespace
+}  // namespace Engine

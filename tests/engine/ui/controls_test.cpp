@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/input.h"
+#include "engine/ui/ui.h"
+#include "tests/support/test_world.h"
+
+namespace Engine {
+namespace {
+
+class ControlsTest : public testing::Test, public Testing::TestWorld {
+protected:
+    ControlsTest() {
+        _clicked = Root.Find("List/Rows/Buy")->GetComponent<Button>()->OnClick().Connect([this] { ++Clicks; });
+    }
+
+    void Send(std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) World.System<Input>().Push(event);
+        Step();
+    }
+    void Drag(Vector2 from, Vector2 to) { Send({PointerPressed{from}, PointerMoved{to}, PointerReleased{to}}); }
+    int ClicksOfATapAt(Vector2 point) {
+        Drag(point, point);
+        return std::exchange(Clicks, 0);
+    }
+
+    static constexpr Vector2 kBuy{100, 150};
+
+    Node& Root = LoadScene(R"({"Canvas": {}, "CanvasGroup": {}, "children": [
+        {"name": "Dim", "active": false, "Canvas": {"overrideSorting": true, "order": 1}, "Image": {}},
+        {"name": "List", "RectTransform": {"anchor": "BottomLeft", "size": [200, 200], "clip": true},
+         "ScrollView": {"content": "Rows"}, "children": [
+            {"name": "Rows", "RectTransform": {"anchor": "TopEdge"}, "Layout": {"direction": "Column"}, "children": [
+                {"name": "Buy", "RectTransform": {"size": [200, 100]}, "Button": {}},
+                {"name": "Mute", "RectTransform": {"size": [200, 300]}, "Toggle": {}}]}]},
+        {"name": "Name", "RectTransform": {"anchor": "BottomRight", "size": [300, 60]},
+         "TextInput": {"label": "Label", "maxLength": 5}, "children": [{"name": "Label", "Text": {}}]}]})");
+    int Clicks = 0;
+
+private:
+    Base::Connection _clicked;
+};
+
+TEST_F(ControlsTest, ButtonIsClickedOnlyWhenItIsUsableAndInFront) {
+    EXPECT_EQ(ClicksOfATapAt(kBuy), 1);
+
+    Send({PointerPressed{kBuy}, PointerReleased{{600, 600}}});
+    EXPECT_EQ(Clicks, 0) << "released elsewhere";
+
+    Find<CanvasGroup>().SetInteractable(false);
+    EXPECT_EQ(ClicksOfATapAt(kBuy), 0);
+    Find<CanvasGroup>().SetInteractable(true);
+
+    Root.Find("Dim")->SetActive(true);
+    EXPECT_EQ(ClicksOfATapAt(kBuy), 0) << "the dimmer comes first in the file, but is sorted above";
+}
+
+TEST_F(ControlsTest, DragOnAButtonScrollsItsListAndWhatIsClippedCannotBeTapped) {
+    Drag(kBuy, kBuy + Vector2(0, 500));
+
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(Find<ScrollView>().NormalizedPosition().y, 0);
+    EXPECT_EQ(ClicksOfATapAt(kBuy + Vector2(0, 200)), 0);
+    ClicksOfATapAt(kBuy);
+    EXPECT_TRUE(Find<Toggle>().IsOn());
+}
+
+TEST_F(ControlsTest, TextInputEditsWholeLettersAndKeepsItsKeysToItself) {
+    Send({TextTyped{"lost"}});
+    ClicksOfATapAt({1200, 30});
+    Send({TextTyped{"Бараны"}, KeyPressed{Key::Left}, KeyPressed{Key::Backspace}, TextTyped{"o"}, KeyPressed{Key::W}});
+
+    EXPECT_EQ(Find<TextInput>().GetText(), "Барoн");
+    EXPECT_FALSE(World.System<Input>().IsHeld(Key::W));
+
+    Send({KeyPressed{Key::Enter}, KeyPressed{Key::W}});
+    EXPECT_TRUE(World.System<Input>().IsHeld(Key::W));
+}
+
+}  // namespace
+}  // namespace Engine
