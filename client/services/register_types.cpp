@@ -4,12 +4,16 @@
 #include "client/services/ads/ad_sdk_init.h"
 #include "client/services/ads/placeholder_ad_view.h"
 #include "client/services/analytics/metrics_sdk.h"
+#include "client/services/images/sprite_manager.h"
+#include "client/services/options/settings_panel.h"
 #include "client/services/panels/game_need_update_panel.h"
 #include "client/services/panels/panel_controller.h"
 #include "client/services/scenes/custom_scene_manager.h"
 #include "client/services/scenes/hierarchy_navigator.h"
 #include "client/services/start/file_storage_provider.h"
 #include "client/services/start/gdpr_panel.h"
+#include "client/services/social/social_service.h"
+#include "client/services/social/store_review_flow.h"
 #include "engine/engine.h"
 
 namespace Code::Services {
@@ -26,6 +30,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<PlaceholderAdView>();
     types.Add<FileStorageProvider>();
     types.Add<GdprPanel>();
+    types.Add<SettingsPanel>();
+    types.Add<SocialSdkInit, StoreReviewFlow>();
+    types.Add<SpriteManager, AssetsManager>();
 }
 
 }  // namespace Code::Services

@@ -1,0 +1,217 @@
+#include "client/services/options/settings_panel.h"
+
+#include "base/numeric.h"
+#include "client/network/backend/player_storage.h"
+#include "client/services/analytics/analytics_service.h"
+#include "client/services/options/game_options.h"
+#include "client/services/social/rate_us_service.h"
+#include "client/services/social/store_review_flow.h"
+#include "client/services/stats/project_stats_provider.h"
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+#include "platform/application/application.h"
+#include "shared/model/profile/name_helpers.h"
+
+namespace Code::Services {
+namespace {
+
+using Shared::Data::ChangeNameResult;
+using Shared::Data::NameHelpers::GetChangeNameResult;
+
+void SwitchIcon(bool isOn, Engine::Node& on, Engine::Node& off) {
+    on.SetActive(isOn);
+    off.SetActive(!isOn);
+}
+
+int PercentBetween(float before, float after) {
+    return Base::Truncate((after - before) * 100);
+}
+
+}  // namespace
+
+void SettingsPanel::Describe(Engine::Schema<SettingsPanel>& schema) {
+    schema.Inherit<CustomPanelBase>()
+        .Field("_closeButton", &SettingsPanel::_closeButton)
+        .Field("_rateUsButton", &SettingsPanel::_rateUsButton)
+        .Field("_urlStorePage", &SettingsPanel::_urlStorePage)
+        .Field("_vibrationToggle", &SettingsPanel::_vibrationToggle)
+        .Field("_vibrationIconOn", &SettingsPanel::_vibrationIconOn)
+        .Field("_vibrationIconOff", &SettingsPanel::_vibrationIconOff)
+        .Field("_soundSlider", &SettingsPanel::_soundSlider)
+        .Field("_soundIconOn", &SettingsPanel::_soundIconOn)
+        .Field("_soundIconOff", &SettingsPanel::_soundIconOff)
+        .Field("_musicSlider", &SettingsPanel::_musicSlider)
+        .Field("_musicIconOn", &SettingsPanel::_musicIconOn)
+        .Field("_musicIconOff", &SettingsPanel::_musicIconOff)
+        .Field("_nicknameText", &SettingsPanel::_nicknameText)
+        .Field("_nameField", &SettingsPanel::_nameField)
+        .Field("_renameButton", &SettingsPanel::_renameButton)
+        .Field("_warningText", &SettingsPanel::_warningText)
+        .Field("_delayForChangeNickname", &SettingsPanel::_delayForChangeNickname)
+        .Field("_duplicateNameMessage", &SettingsPanel::_duplicateNameMessage)
+        .Field("_tooShortMessage", &SettingsPanel::_tooShortMessage)
+        .Field("_tooLongMessage", &SettingsPanel::_tooLongMessage)
+        .Field("_illegalCharactersMessage", &SettingsPanel::_illegalCharactersMessage)
+        .Field("_delayMessage", &SettingsPanel::_delayMessage);
+    schema.Method("OnSensitivityChanged", &SettingsPanel::OnSensitivityChanged)
+        .Method("SwitchSound", &SettingsPanel::SwitchSound)
+        .Method("SwitchMusic", &SettingsPanel::SwitchMusic);
+    schema.Inject(&SettingsPanel::_gameOptions, &SettingsPanel::_playerStorage, &SettingsPanel::_analyticsService,
+                  &SettingsPanel::_projectStatsProvider, &SettingsPanel::_rateUsService, &SettingsPanel::_reviewFlow,
+                  &SettingsPanel::_application);
+}
+
+void SettingsPanel::OnCreate() {
+    _rateUsButton->GetNode().SetActive(true);
+    _soundSlider->SetValue(SoundVolume());
+    _musicSlider->SetValue(MusicVolume());
+    _vibrationToggle->SetIsOn(_gameOptions->Vibration());
+    ShowIcons();
+
+    _controls += _rateUsButton->OnClick().Connect([this] { OnRateUsButton(); });
+    _controls += _soundSlider->OnValueChanged().Connect([this](float value) { OnSoundChanged(value); });
+    _controls += _musicSlider->OnValueChanged().Connect([this](float value) { OnMusicChanged(value); });
+    _controls += _vibrationToggle->OnValueChanged().Connect([this](bool on) { OnVibrationChanged(on); });
+    _controls += _closeButton->OnClick().Connect([this] { OnCloseButton(); });
+    _controls += _renameButton->OnClick().Connect([this] { OnRenameButton(); });
+    _controls += _nameField->OnValueChanged().Connect([this](const std::string& text) { OnNameFieldChanged(text); });
+    OnAwake();
+}
+
+void SettingsPanel::OnDestroy() {
+    // Leaving a battle, or the game, ends the scene without closing the panel.
+    if (IsOpened()) _gameOptions->Save();
+    _controls.Clear();
+    AfterDestroy();
+}
+
+void SettingsPanel::OnOpen() {
+    _renameButton->SetInteractable(false);
+    _nameField->SetText("");
+    _nicknameText->SetText(Nickname());
+    _visit = {.OldName = Nickname(), .OldSoundVolume = SoundVolume(), .OldMusicVolume = MusicVolume()};
+}
+
+void SettingsPanel::OnClose() {
+    _gameOptions->Save();
+    if (_visit.HasChanges) SendAnalytic();
+}
+
+void SettingsPanel::OnSoundChanged(float value) {
+    _visit.HasChanges = true;
+    _gameOptions->Audio().EffectsVolume().SetValue(value, /*apply=*/true);
+    ShowIcons();
+}
+
+void SettingsPanel::OnMusicChanged(float value) {
+    _visit.HasChanges = true;
+    _gameOptions->Audio().MusicVolume().SetValue(value, /*apply=*/true);
+    ShowIcons();
+}
+
+void SettingsPanel::OnVibrationChanged(bool on) {
+    _visit.HasChanges = true;
+    _gameOptions->SetVibration(on);
+    ShowIcons();
+}
+
+void SettingsPanel::OnSensitivityChanged(float value) {
+    _visit.HasChanges = true;
+    _gameOptions->Sensitivity().SetValue(value, /*apply=*/true);
+}
+
+void SettingsPanel::Switch(Engine::Slider& slider, float& valueBeforeOff) {
+    _visit.HasChanges = true;
+    const bool isAudible = slider.Value() > 0;
+    if (isAudible) valueBeforeOff = slider.Value();
+    slider.SetValue(isAudible ? 0 : valueBeforeOff);
+}
+
+void SettingsPanel::ShowIcons() const {
+    SwitchIcon(SoundVolume() != 0, *_soundIconOn, *_soundIconOff);
+    SwitchIcon(MusicVolume() != 0, *_musicIconOn, *_musicIconOff);
+    SwitchIcon(_gameOptions->Vibration(), *_vibrationIconOn, *_vibrationIconOff);
+}
+
+void SettingsPanel::OnNameFieldChanged(const std::string& text) {
+    const ChangeNameResult result = GetChangeNameResult(text);
+    _renameButton->SetInteractable(result == ChangeNameResult::Ok);
+    switch (result) {
+        case ChangeNameResult::Ok:
+            break;
+        case ChangeNameResult::DuplicateName:
+            ShowWarning(_duplicateNameMessage);
+            break;
+        case ChangeNameResult::TooShort:
+            ShowWarning(_tooShortMessage);
+            break;
+        case ChangeNameResult::TooLong:
+            ShowWarning(_tooLongMessage);
+            break;
+        case ChangeNameResult::IllegalCharacters:
+            ShowWarning(_illegalCharactersMessage);
+            break;
+    }
+    if (result == ChangeNameResult::Ok || text.empty()) _warningText->GetNode().SetActive(false);
+}
+
+void SettingsPanel::OnRenameButton() {
+    const float now = GetClock().Time();
+    if (_lastChangeNicknameTime && now < *_lastChangeNicknameTime + _delayForChangeNickname) {
+        ShowWarning(_delayMessage);
+        return;
+    }
+    const std::string nickname = _nameField->GetText();
+    if (GetChangeNameResult(nickname) != ChangeNameResult::Ok) return;
+
+    Base::Required(_playerStorage->Get(), "The player's profile").NickName = nickname;
+    _playerStorage->Save();
+    _lastChangeNicknameTime = now;
+    _nicknameText->SetText(nickname);
+    _nameField->SetText("");
+    _renameButton->SetInteractable(false);
+    _visit.HasChanges = true;
+}
+
+void SettingsPanel::ShowWarning(const std::string& text) const {
+    _warningText->SetText(text);
+    _warningText->GetNode().SetActive(true);
+}
+
+Base::Task<> SettingsPanel::OnRateUsButton() {
+    _projectStatsProvider->SetRateUsReason("called_manually");
+    if (co_await _reviewFlow->TryOpen()) co_return;
+
+    _visit.HasChanges = true;
+    _visit.RateButtonPressed = true;
+    _projectStatsProvider->SetRateUsResult(1);
+    _rateUsService->SendAnalytic();
+    _application->OpenUrl(_urlStorePage);
+}
+
+std::string SettingsPanel::Nickname() const {
+    const auto player = _playerStorage->Get();
+    return player ? player->NickName : std::string();
+}
+
+float SettingsPanel::SoundVolume() const {
+    return _gameOptions->Audio().EffectsVolume();
+}
+
+float SettingsPanel::MusicVolume() const {
+    return _gameOptions->Audio().MusicVolume();
+}
+
+void SettingsPanel::SendAnalytic() const {
+    const EventParameters parameters{{"name", int{Nickname() != _visit.OldName}},
+                                     {"sound", PercentBetween(_visit.OldSoundVolume, SoundVolume())},
+                                     {"sound_off", int{SoundVolume() == 0}},
+                                     {"music", PercentBetween(_visit.OldMusicVolume, MusicVolume())},
+                                     {"music_off", int{MusicVolume() == 0}},
+                                     {"rate_button", int{_visit.RateButtonPressed}},
+                                     {"support_button", int{_visit.SupportButtonPressed}}};
+    _analyticsService->ReportEvent(AnalyticsEvents::SETTINGS_CHANGE, parameters, /*sendDefaultParameters=*/true,
+                                   /*sendBuffer=*/false);
+}
+
+}  // namespace Code::Services

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/services/panels/custom_panel_base.h"
+
+namespace Engine {
+class Button;
+class Slider;
+class Text;
+class TextInput;
+class Toggle;
+}  // namespace Engine
+namespace Platform {
+class IApplication;
+}
+namespace Code::Network {
+class IClientPlayerStorage;
+}
+
+namespace Code::Services {
+
+class IAnalyticsService;
+class IGameOptions;
+class IProjectStatsProvider;
+class IRateUsService;
+class IStoreReviewFlow;
+
+/// Changes the volumes, vibration and nickname live. Closing it saves them, and reports what has changed.
+class SettingsPanel : public CustomPanelBase {
+public:
+    static void Describe(Engine::Schema<SettingsPanel>& schema);
+
+    void OnSoundChanged(float value);
+    void OnMusicChanged(float value);
+    void OnVibrationChanged(bool on);
+    void OnSensitivityChanged(float value);
+    /// Mutes, or returns to the volume from before the last muting.
+    void SwitchSound() { Switch(*_soundSlider, _soundValueBeforeOff); }
+    void SwitchMusic() { Switch(*_musicSlider, _musicValueBeforeOff); }
+    void OnNameFieldChanged(const std::string& text);
+    void OnRenameButton();
+    Base::Task<> OnRateUsButton();
+    void OnCloseButton() { Close(); }
+
+protected:
+    /// At the end of the panel's creation.
+    virtual void OnAwake() {}
+    /// At the end of its destruction.
+    virtual void AfterDestroy() {}
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    /// How things stood at the opening, and what the player has done since.
+    struct Visit {
+        std::string OldName;
+        float OldSoundVolume = 0;
+        float OldMusicVolume = 0;
+        bool HasChanges = false;
+        bool RateButtonPressed = false;
+        bool SupportButtonPressed = false;
+    };
+
+    void OnCreate() final;
+    void OnDestroy() final;
+
+    void Switch(Engine::Slider& slider, float& valueBeforeOff);
+    void ShowIcons() const;
+    void ShowWarning(const std::string& text) const;
+    std::string Nickname() const;
+    float SoundVolume() const;
+    float MusicVolume() const;
+    void SendAnalytic() const;
+
+    Engine::Ref<Engine::Button> _closeButton;
+    Engine::Ref<Engine::Button> _rateUsButton;
+    /// Opened when the store's review dialog can't be.
+    std::string _urlStorePage;
+    Engine::Ref<Engine::Toggle> _vibrationToggle;
+    Engine::Ref<Engine::Node> _vibrationIconOn;
+    Engine::Ref<Engine::Node> _vibrationIconOff;
+    Engine::Ref<Engine::Slider> _soundSlider;
+    Engine::Ref<Engine::Node> _soundIconOn;
+    Engine::Ref<Engine::Node> _soundIconOff;
+    Engine::Ref<Engine::Slider> _musicSlider;
+    Engine::Ref<Engine::Node> _musicIconOn;
+    Engine::Ref<Engine::Node> _musicIconOff;
+    Engine::Ref<Engine::Text> _nicknameText;
+    Engine::Ref<Engine::TextInput> _nameField;
+    Engine::Ref<Engine::Button> _renameButton;
+    Engine::Ref<Engine::Text> _warningText;
+    /// Seconds between two renames.
+    float _delayForChangeNickname = 0;
+    std::string _duplicateNameMessage;
+    std::string _tooShortMessage;
+    std::string _tooLongMessage;
+    std::string _illegalCharactersMessage;
+    std::string _delayMessage;
+
+    Engine::Injected<IGameOptions> _gameOptions;
+    Engine::Injected<Network::IClientPlayerStorage> _playerStorage;
+    Engine::Injected<IAnalyticsService> _analyticsService;
+    Engine::Injected<IProjectStatsProvider> _projectStatsProvider;
+    Engine::Injected<IRateUsService> _rateUsService;
+    Engine::Injected<IStoreReviewFlow> _reviewFlow;
+    Engine::Injected<Platform::IApplication> _application;
+
+    float _soundValueBeforeOff = 0;
+    float _musicValueBeforeOff = 0;
+    std::optional<float> _lastChangeNicknameTime;
+    Visit _visit;
+    Base::Connections _controls;
+};
+
+}  // namespace Code::Services
