@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+
+#include "client/battle/room_flow/room_calls.h"
+#include "client/battle/room_flow/room_manager_base.h"
+#include "engine/math/math.h"
+
+namespace Code::Services {
+class IAvailableNpcService;
+class IProjectStatsProvider;
+}  // namespace Code::Services
+namespace Shared::Data {
+class IStorageContainer;
+struct LiveCharacterDataLight;
+struct MobSpawnedEvent;
+struct SpawnedEvent;
+struct SpawnPoint;
+struct TransformData;
+struct ZararoTransformData;
+}  // namespace Shared::Data
+
+namespace Code::Battle {
+
+class Character;
+class ICameraControllerProvider;
+class ICharacterManager;
+class ICharacterSceneNodesManager;
+class ILocalRepositoryUpdater;
+class IPlayerCharacterStatsProvider;
+class IPlayerManager;
+class IRepositoryContainer;
+
+/// Turns the room's characters into scene objects: those that were there at `Initialize`, and those announced later.
+class ISpawnManager : public virtual Services::IInitializable {
+public:
+    /// Asks the room for the own character, and completes when it is in the scene. Raises an error when the room is
+    /// lost, or ten seconds pass without one.
+    virtual Base::Task<> ReadyToSpawn() = 0;
+};
+
+class SpawnManager final : public RoomManagerBase, public ISpawnManager {
+public:
+    static void Describe(Engine::Schema<SpawnManager>& schema);
+
+    Base::Task<> ReadyToSpawn() override;
+
+private:
+    using Record = Shared::Data::LiveCharacterDataLight;
+
+    Base::Task<bool> InitializeChild() override;
+    void FlushChild() override;
+
+    Base::Task<> SpawnAlreadyExistsPlayers();
+    Base::Task<> SpawnExisting(Shared::Data::TransformData transform);
+    Base::Task<bool> FetchCharacter(int characterIndex);
+    const Shared::Data::ZararoTransformData* TrySpawnBot(const Shared::Data::TransformData& transform) const;
+
+    void OnSpawned(const Shared::Data::SpawnedEvent& event);
+    void OnMobSpawned(const Shared::Data::MobSpawnedEvent& event);
+    std::optional<Shared::Data::SpawnPoint> FindSpawnPoint(int spawnPointId) const;
+    bool IsWithheld(const Record& record) const;
+    bool IsAlreadySpawned(int characterIndex) const;
+    void LogMissingPlayer(int playerIndex) const;
+
+    void SpawnMe(int characterIndex, int playerIndex, int characterId, Engine::Vector3 position, int rotationY);
+    void SpawnNetPlayer(const Record& record, int playerIndex, Engine::Vector3 position, int rotationY);
+    void SpawnNpc(const Record& record, float positionX, float positionZ);
+
+    Engine::Injected<IRepositoryContainer> _repositoryContainer;
+    Engine::Injected<ILocalRepositoryUpdater> _localRepositoryUpdater;
+    Engine::Injected<ICharacterSceneNodesManager> _sceneNodesManager;
+    Engine::Injected<Shared::Data::IStorageContainer> _storageContainer;
+    Engine::Injected<ICameraControllerProvider> _cameraControllerProvider;
+    Engine::Injected<IPlayerManager> _playerManager;
+    Engine::Injected<ICharacterManager> _characterManager;
+    Engine::Injected<IPlayerCharacterStatsProvider> _playerCharacterStatsProvider;
+    Engine::Injected<Services::IAvailableNpcService> _availableNpcService;
+    Engine::Injected<Services::IProjectStatsProvider> _projectStatsProvider;
+    RoomHandlers _handlers;
+    bool _spawnInProgress = false;
+};
+
+}  // namespace Code::Battle
