@@ -8,6 +8,13 @@
 
 #include "base/errors.h"
 
+#if __has_feature(address_sanitizer)
+// A GL driver keeps memory in its globals, which the leak check would take for lost once the driver is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace Engine {
 namespace {
 
