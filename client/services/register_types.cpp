@@ -10,10 +10,12 @@
 #include "client/services/panels/panel_controller.h"
 #include "client/services/scenes/custom_scene_manager.h"
 #include "client/services/scenes/hierarchy_navigator.h"
-#include "client/services/start/file_storage_provider.h"
-#include "client/services/start/gdpr_panel.h"
 #include "client/services/social/social_service.h"
 #include "client/services/social/store_review_flow.h"
+#include "client/services/start/file_storage_provider.h"
+#include "client/services/start/gdpr_panel.h"
+#include "client/services/start/start_scene_installer.h"
+#include "client/services/start/start_scene_post_resolve_action.h"
 #include "engine/engine.h"
 
 namespace Code::Services {
@@ -30,6 +32,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<PlaceholderAdView>();
     types.Add<FileStorageProvider>();
     types.Add<GdprPanel>();
+    types.Add<StartSceneInstaller>();
+    types.Add<StartScenePostResolveAction>();
     types.Add<SettingsPanel>();
     types.Add<SocialSdkInit, StoreReviewFlow>();
     types.Add<SpriteManager, AssetsManager>();
