@@ -1,5 +1,7 @@
 #include "engine/data/node_data.h"
 
+#include <algorithm>
+
 #include "engine/data/asset_store.h"
 #include "engine/data/data.h"
 
@@ -40,6 +42,16 @@ Data* FindChild(Data& node, std::string_view path) {
     return nullptr;
 }
 
+/// Turns the inherited component that `patch` "replaces" into one of the class `type`, keeping its fields.
+void Replace(Data& node, const std::string& type, Data patch, const DataReader& replaced) {
+    auto& members = std::get<Data::Object>(node.Value);
+    const auto old = std::ranges::find(members, replaced.Text(), &Data::Member::Key);
+    if (old == members.end()) replaced.Fail("no such component");
+    old->Key = type;
+    std::erase_if(std::get<Data::Object>(patch.Value), [](const auto& field) { return field.Key == "replaces"; });
+    Merge(old->Value, patch);
+}
+
 /// Lays what `patch` says of a node over the expanded `node`.
 void Apply(Data& node, const Data& patch, AssetStore& assets, const std::string& place) {
     for (const auto& [key, reader] : DataReader(patch, assets, nullptr, place).Entries()) {
@@ -56,6 +68,8 @@ void Apply(Data& node, const Data& patch, AssetStore& assets, const std::string&
                 if (entry.Find("template")) entry.Fail("an override can't change the template");
                 Apply(*child, *value.Find(path), assets, place + '/' + std::string(path));
             }
+        } else if (value.Find("replaces")) {
+            Replace(node, std::string(key), value, *reader.Find("replaces"));
         } else if (key != "template") {
             Merge(MemberOf(node, std::string(key), {}), value);
         }

@@ -6,6 +6,7 @@ namespace Engine {
 
 void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Inherit<Control>().Field("isOn", &Toggle::_isOn).Field("on", &Toggle::_on).Field("off", &Toggle::_off);
+    schema.Field("onClick", &Toggle::_onClick);
 }
 
 void Toggle::SetIsOn(bool isOn) {
@@ -15,7 +16,9 @@ void Toggle::SetIsOn(bool isOn) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsUsable()) SetIsOn(!_isOn);
+    if (!IsUsable()) return;
+    _onClick.Invoke();
+    SetIsOn(!_isOn);
 }
 
 void Toggle::Show() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/data_event.h"
 #include "engine/ui/control.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ private:
     bool _isOn = false;
     Ref<Node> _on;
     Ref<Node> _off;
+    DataEvent<> _onClick;
     Base::Signal<bool> _onValueChanged;
 };
 
