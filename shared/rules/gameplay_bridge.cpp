@@ -62,7 +62,7 @@ void GameplayBridge::Start() {
         _roomPropertiesContainer.GetRoomProperty(RoomProperty::GameParametersId);
     SetUpGameModeData(Base::Required(gameParametersId, "room property GameParametersId"));
     if (Base::Required(_room->Parameters.GameParameters(), "game parameters").AddOtherPlayers) _roomContext.Open();
-    _countDownTimer = _room->Tables.Parameter("LobbyCountdown");
+    _countDownTimer = _room->Tables.Parameter(GlobalParameterNames::LobbyCountdown);
 
     const UpdateSendAction broadcast = [&sendManager = _room->SendManager](const Velmor::EventBase& event) {
         sendManager.SendToAll(event);
@@ -77,7 +77,8 @@ void GameplayBridge::Start() {
 
 void GameplayBridge::ProcessNewPlayer(const Base::Guid& sessionId, const Velmor::PropertyDictionary& properties) {
     const auto lock = _room->Scheduler.Lock();
-    if (_room->Players.GetPlayersCount() + 1 >= _room->Tables.Parameter("MaxPlayers")) _roomContext.Close();
+    if (_room->Players.GetPlayersCount() + 1 >= _room->Tables.Parameter(GlobalParameterNames::MaxPlayers))
+        _roomContext.Close();
 
     const auto text = [&](std::uint8_t key) { return Velmor::GetString(properties, key).value_or(""); };
     const int backendId = Velmor::GetInt(properties, JoinProperty::BackendId);

@@ -41,6 +41,9 @@ public:
 ///
 /// What it is given must outlive it, and the scheduler must serve this room alone. Like any other call, the destructor
 /// waits for a running task, which may be sending.
+///
+/// The broadcasts are short-living tasks: a host whose rooms can outlive `PendingTask::DurationMonitoringTime` must
+/// raise it.
 class GameplayBridge final : public IGameplayBridge {
 public:
     GameplayBridge(Velmor::IVelmorLogger& logger, IRoomPropertiesContainerApi& roomPropertiesContainerApi,

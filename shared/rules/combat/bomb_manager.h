@@ -12,6 +12,7 @@
 
 namespace Shared::Gameplay {
 
+/// Fuses and explosions.
 class IBombManager {
 public:
     virtual ~IBombManager() = default;

@@ -46,7 +46,7 @@ void DamageManager::ProcessKill(const LiveCharacterData* character, const LiveCh
     if (character) {
         const int killerIndex = character->CharacterIndex();
         _characters.UpdateSkeletonsCountAndDamage(killerIndex, 1, _catalogue.SkeletonBonus(character->BaseDamage, 1));
-        _experienceManager.AddExperience(killerIndex, _catalogue.Parameter("ExperiencePerKill"));
+        _experienceManager.AddExperience(killerIndex, _catalogue.Parameter(GlobalParameterNames::ExperiencePerKill));
     }
     _players.SetPlayerStatus(*playerIndex, ClientStatus::Dead);
     _characters.Remove(targetCharacter.CharacterIndex());

@@ -62,7 +62,7 @@ PickupManager::Response PickupManager::Apply(const LiveCharacterData& character,
 PickupManager::Response PickupManager::TakeLootBox(int characterIndex, const SceneObjectData& sceneObject) {
     _characters.AddLootBox(characterIndex, *sceneObject.RelatedItemId());
     _sceneObjects.RemoveSceneObject(sceneObject.SceneObjectIndex());
-    _experienceManager.AddExperience(characterIndex, _catalogue.Parameter("ExperiencePerLootBox"));
+    _experienceManager.AddExperience(characterIndex, _catalogue.Parameter(GlobalParameterNames::ExperiencePerLootBox));
     return {};
 }
 
@@ -91,14 +91,15 @@ PickupManager::Response PickupManager::TakePickUp(const LiveCharacterData& chara
             throw Base::ArgumentOutOfRangeError(fmt::format("Pickup {} is of a type that can not be taken", pickUpId));
     }
     if (pickUp->Type != PickupType::Bomb) _sceneObjects.RemoveSceneObject(sceneObject.SceneObjectIndex());
-    _experienceManager.AddExperience(character.CharacterIndex(), _catalogue.Parameter("ExperiencePerPickup"));
+    _experienceManager.AddExperience(character.CharacterIndex(),
+                                     _catalogue.Parameter(GlobalParameterNames::ExperiencePerPickup));
     return {};
 }
 
 PickupManager::Response PickupManager::TakeDeathBox(const LiveCharacterData& character,
                                                     const SceneObjectData& sceneObject) {
     _characters.AddLootBoxes(character.CharacterIndex(), sceneObject.LootBoxesCollected);
-    _characters.AddLootBox(character.CharacterIndex(), _catalogue.Parameter("KillLootBoxId"));
+    _characters.AddLootBox(character.CharacterIndex(), _catalogue.Parameter(GlobalParameterNames::KillLootBoxId));
     _sceneObjects.RemoveSceneObject(sceneObject.SceneObjectIndex());
     return {};
 }

@@ -24,6 +24,7 @@ struct TakeEquipmentResult {
     static TakeEquipmentResult GetSuccess() { return {true, {}}; }
 };
 
+/// What happens when a character takes something from the map.
 class IPickupManager {
 public:
     virtual ~IPickupManager() = default;

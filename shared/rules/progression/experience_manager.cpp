@@ -17,7 +17,7 @@ void ExperienceManager::AddExperience(int characterIndex, int experience) {
     const CharacterLevel maxLevel = StorageHelpers::GetMaxCharacterLevel(*_catalogue.Storage());
     _characters.SetCharacterExperience(characterIndex, std::min(total, maxLevel.Experience));
 
-    const double healthPerLevel = _catalogue.Parameter("HealthPerLevel");
+    const double healthPerLevel = _catalogue.Parameter(GlobalParameterNames::HealthPerLevel);
     const int levelsGained = Base::SaturatingSubtract(std::min(maxLevel.Level, levelAfter), levelBefore);
     if (levelsGained <= 0) return;
     if (!Base::Required(_gameParametersProvider.GameParameters(), "game parameters").ToRestoreHealthOnLevel) return;

@@ -6,6 +6,7 @@
 
 namespace Shared::Gameplay {
 
+/// A character's experience and levels within one battle.
 class IExperienceManager {
 public:
     virtual ~IExperienceManager() = default;

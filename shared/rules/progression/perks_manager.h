@@ -8,6 +8,7 @@
 
 namespace Shared::Gameplay {
 
+/// The bonuses that characters claim as they gain levels.
 class IPerksManager {
 public:
     virtual ~IPerksManager() = default;

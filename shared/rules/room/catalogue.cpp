@@ -24,7 +24,8 @@ int Catalogue::GetLevel(int experience) const {
 }
 
 int Catalogue::SkeletonBonus(int baseDamage, int skeletons) const {
-    const float exact = static_cast<float>(Parameter("PercentPerSkeleton")) * static_cast<float>(baseDamage) / 100.0f;
+    const float exact = static_cast<float>(Parameter(GlobalParameterNames::PercentPerSkeleton)) *
+                        static_cast<float>(baseDamage) / 100.0f;
     return Base::Truncate(static_cast<double>(std::round(exact)) * skeletons);
 }
 

@@ -11,6 +11,7 @@
 
 namespace Shared::Gameplay {
 
+/// A player's new character, and where it entered the map.
 struct SpawnResult {
     Data::LiveCharacterDataLight Character;
     int SpawnPointId = 0;

@@ -1,0 +1,242 @@
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "base/manual_time.h"
+#include "shared/model/json/model_json.h"
+#include "shared/model/random/random.h"
+#include "shared/model/room/message_factory.h"
+#include "shared/model/storage/storage_container.h"
+#include "tests/support/recording_logger.h"
+#include "tests/support/room_host.h"
+#include "tests/support/room_view.h"
+
+namespace Shared::Gameplay {
+namespace {
+
+using namespace Data;
+using namespace std::chrono_literals;
+
+constexpr int kPlayers = 8;
+constexpr int kAnimals = 40;
+constexpr int kRamKind = 1;
+constexpr int kReportsPerSecond = 20;
+constexpr auto kReportPeriod = 1000ms / kReportsPerSecond;
+constexpr auto kBroadcastPeriod = 100ms;
+/// Well short of the age at which a room's broadcasts end.
+constexpr int kSimulatedSeconds = 600;
+
+/// The game's own data, with its animals repeated up to a number.
+FixedStorageContainer ShippedStorage(int animals) {
+    DataStorage storage = StorageJson::LoadShipped();
+    const std::vector<CharacterOnMap> places(storage.CharactersOnMap.begin(), storage.CharactersOnMap.end());
+    storage.CharactersOnMap.Clear();
+    for (int id = 0; id < animals; ++id) {
+        CharacterOnMap place = places[id % places.size()];
+        place.Id = id;
+        storage.CharactersOnMap.Add(place);
+    }
+    return FixedStorageContainer(std::move(storage));
+}
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// A room in which every character moves all the time, and every player attacks or gathers every two seconds.
+///
+/// Messages are decoded on their way in and encoded on their way out. The little that the players do counts as well.
+class FullRoom {
+public:
+    /// Of one client: its messages with their batch framing, without the transport's headers.
+    std::int64_t BytesUp = 0;
+    std::int64_t BytesDown = 0;
+    /// Runs on the timer's thread, with every broadcast of character deltas.
+    std::function<void()> OnBroadcast;
+
+    explicit FullRoom(IStorageContainer& storage)
+        : _host(*_logger, storage, std::bind_front(&FullRoom::Deliver, this)) {}
+
+    void Start() {
+        _host.Start();
+        for (int client = 0; client < kPlayers; ++client) {
+            _host.Join(client);
+            Send(client, PlayerIsReadyToSpawnEvent(kRamKind, false, false));
+        }
+    }
+
+    /// What the clients send in one report period.
+    void Tick() {
+        if (_ticks % kReportsPerSecond == 0) PlanSecond(_ticks / kReportsPerSecond);
+        for (int client = 0; client < kPlayers; ++client) Receive(client, _reports[client][_ticks % 2]);
+        ++_ticks;
+    }
+
+    /// Gives the next broadcast something to carry.
+    void Stir() {
+        Send(0, AddExperienceEvent(kAnimals, 1));
+        Send(0, AddExperienceEvent(kAnimals, -1));
+    }
+
+private:
+    /// The batch's count byte, the message's length, and the code that marks a room message.
+    static constexpr int kFraming = 1 + 2 + 1;
+
+    void PlanSecond(int second) {
+        // Two reports each, a step apart, to send in turn.
+        TransformSyncEvent reports[kPlayers][2];
+        int rams[kPlayers] = {};
+        std::vector<int> targets;
+        std::vector<int> objects;
+        {
+            const std::scoped_lock lock(_mutex);
+            for (const auto& [index, character] : _view.Live) {
+                const auto driver = character.PlayerIndex ? character.PlayerIndex : character.OwningPlayerIndex;
+                if (!driver) continue;
+                if (character.PlayerIndex) rams[*driver] = index;
+                if (!character.PlayerIndex && !character.IsTired) targets.push_back(index);
+                for (const int step : {0, 1}) {
+                    const ZararoTransformData place(Position(100.0f + static_cast<float>(step), 0, 100), 180);
+                    reports[*driver][step].Transforms.emplace_back(index, TransformMap{{ZararoType::Captain, place}});
+                }
+            }
+            for (const auto& [index, object] : _view.Objects) objects.push_back(index);
+        }
+        ListExtensions::Shuffle(targets);
+        ListExtensions::Shuffle(objects);
+
+        for (int client = 0; client < kPlayers; ++client) {
+            for (const int step : {0, 1}) _reports[client][step] = _serializer.Serialize(reports[client][step]);
+            Send(client, HeatBeatEvent());
+            const int turn = (second + client) % 4;
+            if (turn == 0 && client < std::ssize(targets))
+                Send(client, AttackEvent(rams[client], targets[client], true, 1, 1, 2));
+            if (turn == 2 && client < std::ssize(objects))
+                Send(client, TakeSceneObjectRequest(objects[client], rams[client]));
+        }
+    }
+
+    void Send(int client, const Velmor::MessageBase& message) { Receive(client, _serializer.Serialize(message)); }
+
+    void Receive(int client, const Velmor::Bytes& bytes) {
+        if (client == 0) BytesUp += std::ssize(bytes) + kFraming;
+        _host.Receive(client, *MessageFactory::DeserializeMessage(bytes[0], _serializer, bytes));
+    }
+
+    void Deliver(const Velmor::MessageBase& message, const Testing::Audience& audience) {
+        const Velmor::Bytes bytes = _serializer.Serialize(message);
+        if (audience.Includes(0)) BytesDown += std::ssize(bytes) + kFraming;
+        if (OnBroadcast && message.OperationCode == UpdateCharactersEvent::kOperationCode) OnBroadcast();
+        const std::scoped_lock lock(_mutex);
+        _view.Apply(message);
+    }
+
+    const Velmor::BinarySerializer _serializer;
+    // A burning bomb that is taken again is refused and logged; nobody needs to read that.
+    const std::shared_ptr<Velmor::IVelmorLogger> _logger = std::make_shared<Testing::RecordingLogger>();
+    std::mutex _mutex;
+    Testing::RoomView _view;
+    Velmor::Bytes _reports[kPlayers][2];
+    int _ticks = 0;
+    Testing::RoomHost _host;
+};
+
+struct RoomCost {
+    double PercentOfCore;
+    double BytesUpPerSecond;
+    double BytesDownPerSecond;
+};
+
+RoomCost Simulate(int animals) {
+    SeedRandomSources(1);
+    FixedStorageContainer storage = ShippedStorage(animals);
+    Base::ManualTime time;
+    FullRoom room(storage);
+    room.Start();
+
+    const double start = CpuSeconds();
+    for (int tick = 0; tick < kSimulatedSeconds * kReportsPerSecond; ++tick) {
+        time.Advance(kReportPeriod);
+        room.Tick();
+    }
+    constexpr double kSeconds = kSimulatedSeconds;
+    return {100 * (CpuSeconds() - start) / kSeconds, static_cast<double>(room.BytesUp) / kSeconds,
+            static_cast<double>(room.BytesDown) / kSeconds};
+}
+
+/// Ten minutes of a full room. The aim is at most 0.5% of a core.
+void FullRoomCost(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        const RoomCost cost = Simulate(kAnimals);
+        state.counters["core_percent"] = cost.PercentOfCore;
+        state.counters["client_up_bytes_per_s"] = cost.BytesUpPerSecond;
+        state.counters["client_down_bytes_per_s"] = cost.BytesDownPerSecond;
+    }
+}
+BENCHMARK(FullRoomCost)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The aim is at most twelve times the cost.
+void TenTimesTheAnimals(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        state.counters["cost_ratio"] = Simulate(10 * kAnimals).PercentOfCore / Simulate(kAnimals).PercentOfCore;
+    }
+}
+BENCHMARK(TenTimesTheAnimals)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// How late a room's broadcasts are, if none of them is empty. A skipped one makes the next a whole period later.
+class LatenessMeter {
+public:
+    void OnBroadcast() {
+        const Base::TimeSpan now = _sinceStart.Elapsed();
+        _lateMs.push_back(Base::TotalMilliseconds(now - _due));
+        _due = (now / kBroadcastPeriod + 1) * kBroadcastPeriod;
+    }
+    const std::vector<double>& LateMs() const { return _lateMs; }
+
+private:
+    const Base::Stopwatch _sinceStart;
+    Base::TimeSpan _due{};
+    std::vector<double> _lateMs;
+};
+
+/// Real time and real timers, with one thread feeding all rooms. The aim is one core, and 20 ms at the 99th percentile.
+void HundredFullRooms(benchmark::State& state) {
+    constexpr int kRooms = 100;
+    constexpr auto kDuration = 10s;
+    FixedStorageContainer storage = ShippedStorage(kAnimals);
+    for ([[maybe_unused]] auto round : state) {
+        std::deque<LatenessMeter> meters;
+        std::deque<FullRoom> rooms;
+        // Started together, so that their broadcasts fall due together: the worst case.
+        for (int i = 0; i < kRooms; ++i) {
+            FullRoom& room = rooms.emplace_back(storage);
+            room.OnBroadcast = std::bind_front(&LatenessMeter::OnBroadcast, &meters.emplace_back());
+            room.Start();
+        }
+
+        const double cpuAtStart = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto due = start; due < start + kDuration; std::this_thread::sleep_until(due += kReportPeriod)) {
+            for (FullRoom& room : rooms) {
+                room.Stir();
+                room.Tick();
+            }
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.counters["cores"] = (CpuSeconds() - cpuAtStart) / elapsed.count();
+        rooms.clear();
+
+        std::vector<double> lateMs;
+        for (const LatenessMeter& meter : meters) std::ranges::copy(meter.LateMs(), std::back_inserter(lateMs));
+        std::ranges::sort(lateMs);
+        state.counters["late_p99_ms"] = lateMs.at(lateMs.size() * 99 / 100);
+    }
+}
+BENCHMARK(HundredFullRooms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Shared::Gameplay
