@@ -1,11 +1,54 @@
 #include "client/battle/register_types.h"
 
+#include "client/battle/attack/attack_component.h"
+#include "client/battle/attack/interaction_trigger.h"
+#include "client/battle/character/character.h"
+#include "client/battle/character/death_handler.h"
+#include "client/battle/input/behaviour_update_invoker.h"
+#include "client/battle/input/keyboard_input_handler.h"
+#include "client/battle/input/move_tracker.h"
+#include "client/battle/input/player_input_movement.h"
+#include "client/battle/joystick/ui_virtual_joystick.h"
+#include "client/battle/npc/bot_moving.h"
+#include "client/battle/npc/charge_attacker.h"
+#include "client/battle/npc/random_nickname.h"
+#include "client/battle/npc/raw_bot_component.h"
+#include "client/battle/npc/s_target_component.h"
+#include "client/battle/npc/skin_preset.h"
+#include "client/battle/npc/wolf_component.h"
+#include "client/battle/presentation/animation_controller.h"
+#include "client/battle/presentation/decelerator.h"
+#include "client/battle/presentation/hp_controller.h"
+#include "client/battle/presentation/sound_controller.h"
+#include "client/battle/presentation/view.h"
 #include "engine/engine.h"
 
 namespace Code::Battle {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
-    (void)types;
+    types.Add<Character>();
+    types.Add<DeathHandler>();
+    types.Add<Interaction>();
+    types.Add<UIVirtualJoystick>();
+    types.Add<PlayerInputMovement>();
+    types.Add<MoveTracker>();
+    types.Add<KeyboardInputHandler>();
+    types.Add<BehaviourUpdateInvoker>();
+    types.Add<AnimationController>();
+    types.Add<View>();
+    types.Add<SoundController>();
+    types.Add<HpController>();
+    types.Add<Decelerator>();
+    types.Add<InteractionTrigger>();
+    types.Add<AttackComponent>();
+    types.Add<STargetComponent>();
+    types.Add<BotMoving>();
+    types.Add<SheepAnimationController>();
+    types.Add<ChargeAttacker>();
+    types.Add<RawBotComponent>();
+    types.Add<WolfComponent>();
+    types.Add<RandomNickname>();
+    types.Add<SkinPreset>();
 }
 
 }  // namespace Code::Battle

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <limits>
-
+#include "client/battle/attack/attack_request.h"
 #include "client/battle/character/character_component.h"
 #include "engine/data/data_event.h"
 
 namespace Shared::Data {
 class IStorageContainer;
-}
-namespace Code::Network {
-class IRoomApi;
 }
 
 namespace Code::Battle {
@@ -64,7 +60,7 @@ private:
 
     Engine::Ref<ISTarget> _target;
     Engine::Ref<ISTarget> _sTargetComponent;
-    float _lastAttackEventTime = -std::numeric_limits<float>::infinity();
+    float _lastAttackEventTime = kLongAgo;
     int _queenSexLevel = 0;
 };
 

@@ -31,6 +31,7 @@ public:
     Items& GatheringItems() { return _gatheringItems; }
     Engine::SphereCollider& Collider() const { return *_collider; }
 
+    bool HasTargets() const { return !_sTargetsByCharacterIndex.empty(); }
     bool Contains(int characterIndex) const { return _sTargetsByCharacterIndex.Contains(characterIndex); }
     void RemoveTarget(int characterIndex) { _sTargetsByCharacterIndex.Remove(characterIndex); }
     /// Forgets the targets.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/battle/presentation/look.h"
 #include "engine/scene/component.h"
 
 namespace Platform {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/battle/character/character_component.h"
+#include "client/battle/presentation/look.h"
 
 namespace Engine {
 class Canvas;
