@@ -2,8 +2,19 @@
 
 #include "client/battle/attack/attack_component.h"
 #include "client/battle/attack/interaction_trigger.h"
+#include "client/battle/boss/boss_battle_controller.h"
+#include "client/battle/camera/camera_controller.h"
+#include "client/battle/camera/camera_ray_caster.h"
+#include "client/battle/camera/camera_zoom.h"
+#include "client/battle/camera/followers.h"
 #include "client/battle/character/character.h"
 #include "client/battle/character/death_handler.h"
+#include "client/battle/effects/particles_invoker.h"
+#include "client/battle/effects/sound_invoker.h"
+#include "client/battle/gathering/gathering.h"
+#include "client/battle/gathering/gathering_item.h"
+#include "client/battle/gathering/gathering_item_manager.h"
+#include "client/battle/gathering/poison_ivy.h"
 #include "client/battle/input/behaviour_update_invoker.h"
 #include "client/battle/input/keyboard_input_handler.h"
 #include "client/battle/input/move_tracker.h"
@@ -49,6 +60,18 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<WolfComponent>();
     types.Add<RandomNickname>();
     types.Add<SkinPreset>();
+    types.Add<Gathering>();
+    types.Add<GatheringItem>();
+    types.Add<GatheringItemManager>();
+    types.Add<PoisonIvy>();
+    types.Add<ParticlesInvoker>();
+    types.Add<SoundInvoker>();
+    types.Add<BossBattleController>();
+    types.Add<CameraController>();
+    types.Add<CameraZoom>();
+    types.Add<CameraRayCaster>();
+    types.Add<CameraLooking>();
+    types.Add<CharacterCanvas>();
 }
 
 }  // namespace Code::Battle

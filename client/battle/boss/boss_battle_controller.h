@@ -15,6 +15,7 @@ class ISelectedCharacterProvider;
 
 namespace Code::Battle {
 
+class CameraController;
 class IActiveBossProvider;
 class IBossBattleConfiguration;
 class ICameraControllerProvider;
@@ -58,6 +59,7 @@ private:
 
     Engine::Animator& SpawnActor(const Engine::Animator& visual, const Engine::Node& spawnPoint);
     void DressPlayer() const;
+    CameraController& Camera() const;
     void Enter(BattleState state);
     /// How much of `duration` has passed in the current state.
     float ShareOf(float duration) const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -45,6 +44,10 @@ private:
     struct Entry {
         int Experience = 0;
         std::size_t Slot = 0;
+
+        bool IsAheadOf(const Entry& other) const {
+            return Experience != other.Experience ? Experience > other.Experience : Slot < other.Slot;
+        }
     };
 
     void SetScore(int characterIndex, int experience);
