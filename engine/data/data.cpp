@@ -36,7 +36,9 @@ public:
     }
 
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Json::exception& error) override {
-        const std::string_view text = error.what();
+        // Without the text that it quotes, which in a settings file could be a key.
+        std::string_view text = error.what();
+        text = text.substr(0, text.find("; last read"));
         throw AssetError(fmt::format("{}: {}", *_file, text.substr(text.find("] ") + 2)));
     }
 

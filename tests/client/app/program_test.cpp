@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "client/services/economy/hammer_currency_provider.h"
+#include "tests/client/app/game_harness.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/virtual_desktop.h"
+
+namespace Code::App {
+namespace {
+
+using Texts = Testing::GameHarness::Texts;
+
+/// The built program as a process, on the harness's data folder.
+class ProgramTest : public testing::Test, public Testing::GameHarness {
+protected:
+    /// Its error output comes with the rest.
+    std::unique_ptr<Testing::ChildProcess> Run(const std::string& arguments, const std::string& environment = "") {
+        return std::make_unique<Testing::ChildProcess>(Texts{
+            "sh", "-c",
+            fmt::format("cd '{0}' && exec env XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {1} '{2}/ridiver' {3} 2>&1",
+                        DataFolder.Path().string(), environment,
+                        std::filesystem::path(Base::AssetsPath()).replace_filename("bin").string(), arguments)});
+    }
+
+    static bool ReadUntil(const Testing::ChildProcess& program, std::string_view text) {
+        while (const auto line = program.ReadLine()) {
+            if (line->find(text) != line->npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
+    DataFolder.Write("typo.json", R"({"RouterURL": ""})");
+    DataFolder.Write("port.json", R"({"PairBackendPort": 70000})");
+    DataFolder.Write("torn.json", R"({"AdSdkKey": "secret)");
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"--version", 0, "ridiver " RIDIVER_VERSION},
+        {"--fly", 2, "--fly"},
+        {"--config", 2, "--config"},
+        {"--config absent.json", 1, "absent.json: No such file"},
+        {"--config typo.json", 1, "RouterURL"},
+        {"--config port.json", 1, "PairBackendPort"},
+        {"--config torn.json", 1, "torn.json: parse error at line 1"},
+        {"--data-dir typo.json/saves", 1, "Cannot use the data folder"},
+        {"", 3, "there is no display"},
+    };
+    for (const auto& [arguments, exitCode, text] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto program = Run(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+        const std::string line = program->ReadLine().value_or("");
+
+        EXPECT_NE(line.find(text), line.npos) << line;
+        EXPECT_EQ(line.find("secret"), line.npos);
+        ASSERT_EQ(program->ReadLine(), std::nullopt);
+        EXPECT_EQ(program->Wait(), exitCode);
+    }
+}
+
+TEST_F(ProgramTest, WindowTakesTheClickAndTerminationSaves) {
+    Launch();
+    Advance(std::chrono::seconds(1));
+    const glm::ivec2 accept = ScreenPointOf("GdprPanel/Accept");
+    Service<Services::IHammerCurrencyProvider>().Add(12);
+    Device().Settings.Save();
+    const std::string saveBeforeExit = Base::ReadFile(DataFolder / "settings.jsonl");
+    Quit();
+    DataFolder.Write("settings.jsonl", saveBeforeExit);
+    const Testing::VirtualDesktop desktop;
+
+    // The refusal is stored while the scenes unload, so only an orderly exit gets it to the disk.
+    auto program = Run("--data-dir .");
+    ASSERT_TRUE(ReadUntil(*program, "Rewarded ad loaded"));
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+    EXPECT_TRUE(Platform::SettingsStore(DataFolder / "settings.jsonl").HasKey("gdpr_accepted"));
+
+    program = Run("--data-dir .");
+    ASSERT_TRUE(Testing::PollUntil([&] {
+        desktop.Do(fmt::format("mousemove {} {} click 1", accept.x, 720 - accept.y));
+        return Base::ReadFile(DataFolder / "analytics.jsonl").find("5_Main_scene_loading") != std::string::npos;
+    }));
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+
+    Start();
+    EXPECT_EQ(EventValues("gdpr", "success"), (Texts{"false", "false", "true"}));
+    EXPECT_EQ(Service<Services::IHammerCurrencyProvider>().Amount(), 12);
+}
+
+}  // namespace
+}  // namespace Code::App
