@@ -20,6 +20,7 @@
 #include "client/battle/input/move_tracker.h"
 #include "client/battle/input/player_input_movement.h"
 #include "client/battle/joystick/ui_virtual_joystick.h"
+#include "client/battle/movement_sync/net_movement.h"
 #include "client/battle/npc/bot_moving.h"
 #include "client/battle/npc/charge_attacker.h"
 #include "client/battle/npc/random_nickname.h"
@@ -32,11 +33,18 @@
 #include "client/battle/presentation/hp_controller.h"
 #include "client/battle/presentation/sound_controller.h"
 #include "client/battle/presentation/view.h"
+#include "client/battle/scene/connected_status_refresher.h"
+#include "client/battle/scene/game_scene_post_resolve_action.h"
+#include "client/battle/spawning/character_scene_nodes_manager.h"
 #include "engine/engine.h"
 
 namespace Code::Battle {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<GameScenePostResolveAction>();
+    types.Add<ConnectedStatusRefresher>();
+    types.Add<CharacterSceneNodesManager>();
+    types.Add<NetMovement>();
     types.Add<Character>();
     types.Add<DeathHandler>();
     types.Add<Interaction>();

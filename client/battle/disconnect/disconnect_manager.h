@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
 
 #include "client/services/lifecycle/initializable.h"
 #include "engine/scene/component.h"
@@ -34,7 +33,7 @@ public:
     static void Describe(Engine::Schema<DisconnectManager>& schema);
 
     Base::Task<bool> Initialize() override;
-    void Flush() override { _listening.Disconnect(); }
+    void Flush() override;
 
     Base::Task<> Disconnect() override;
     Base::Signal<>& OnDisconnectedFromRoom() override;
@@ -42,12 +41,9 @@ public:
 private:
     /// All that the reporting thread touches. It is shared, since a report may overlap the scene's end.
     struct Reports {
-        void OnDisconnected();
-
         std::mutex Mutex;
         bool BadDisconnected = false;
         bool GoodDisconnected = false;
-        std::optional<Base::CompletionSource<>> DisconnectCompletionSource;
     };
 
     void Update() override;
@@ -57,6 +53,7 @@ private:
     Engine::Injected<Services::IPanelController> _panelController;
     Engine::Injected<Network::IConnectionStatusProvider> _connectionStatusProvider;
     Engine::Injected<IGameLoopProcessor> _gameLoopProcessor;
+    Engine::Injected<IGameFinishService> _gameFinishService;
     const std::shared_ptr<Reports> _reports = std::make_shared<Reports>();
     Base::Connection _listening;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "client/battle/repositories/synced_repository.h"
@@ -61,5 +60,7 @@ private:
     Base::OrderedMap<int, Engine::Ref<Character>> _charactersByPlayerIndex;
     Base::OrderedMap<int, int> _playerIndexesByCharacterIndex;
 };
+
+void LogAlreadySpawned(int characterIndex);
 
 }  // namespace Code::Battle

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "engine/scene/component.h"
+#include "client/battle/character/character.h"
 
 namespace Code::Services {
 class IHierarchyNavigator;
@@ -13,8 +13,6 @@ class IHierarchyNavigator;
 
 namespace Code::Battle {
 
-class Character;
-class CharacterFactory;
 class ICharacterUpdateManager;
 class IMyRoomInfoProvider;
 
@@ -61,7 +59,7 @@ private:
     std::vector<CharacterTemplateInfo> _characterTemplates;
     Engine::Injected<Services::IHierarchyNavigator> _hierarchyNavigator;
     Engine::Injected<ICharacterUpdateManager> _characterUpdateManager;
-    Engine::Injected<CharacterFactory> _factory;
+    Engine::Injected<Character::Factory> _factory;
     Engine::Injected<IMyRoomInfoProvider> _myRoomInfoProvider;
 
     Engine::Ref<Character> _myCharacter;

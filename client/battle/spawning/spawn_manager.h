@@ -30,6 +30,7 @@ class ILocalRepositoryUpdater;
 class IPlayerCharacterStatsProvider;
 class IPlayerManager;
 class IRepositoryContainer;
+struct SpawnKind;
 
 /// Turns the room's characters into scene objects: those that were there at `Initialize`, and those announced later.
 class ISpawnManager : public virtual Services::IInitializable {
@@ -53,19 +54,24 @@ private:
 
     Base::Task<> SpawnAlreadyExistsPlayers();
     Base::Task<> SpawnExisting(Shared::Data::TransformData transform);
-    Base::Task<bool> FetchCharacter(int characterIndex);
+    Base::Task<> FetchCharacter(int characterIndex);
+    /// Spawns nothing: gives the captain, if it has a position, and logs an error otherwise.
     const Shared::Data::ZararoTransformData* TrySpawnBot(const Shared::Data::TransformData& transform) const;
 
     void OnSpawned(const Shared::Data::SpawnedEvent& event);
     void OnMobSpawned(const Shared::Data::MobSpawnedEvent& event);
     std::optional<Shared::Data::SpawnPoint> FindSpawnPoint(int spawnPointId) const;
+    /// A single battle leaves out the queen, and the kinds that the player has not unlocked.
     bool IsWithheld(const Record& record) const;
+    /// A character announced during the initial pass comes by both ways.
     bool IsAlreadySpawned(int characterIndex) const;
     void LogMissingPlayer(int playerIndex) const;
 
     void SpawnMe(int characterIndex, int playerIndex, int characterId, Engine::Vector3 position, int rotationY);
     void SpawnNetPlayer(const Record& record, int playerIndex, Engine::Vector3 position, int rotationY);
     void SpawnNpc(const Record& record, float positionX, float positionZ);
+    void BringToLife(Character& character, const SpawnKind& kind, int characterIndex, std::optional<int> playerIndex,
+                     std::optional<int> owner);
 
     Engine::Injected<IRepositoryContainer> _repositoryContainer;
     Engine::Injected<ILocalRepositoryUpdater> _localRepositoryUpdater;

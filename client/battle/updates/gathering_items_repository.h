@@ -16,7 +16,7 @@ namespace Code::Battle {
 
 class GatheringItem;
 
-/// The registry of the gathering items in the scene. The lists are snapshots in the order of adding, and hold no null.
+/// The registry of the gathering items in the scene. The lists are snapshots, kind by kind, and hold no null.
 class IGatheringItemsRepository {
 public:
     virtual ~IGatheringItemsRepository() = default;
