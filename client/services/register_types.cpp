@@ -8,6 +8,7 @@
 #include "client/services/options/settings_panel.h"
 #include "client/services/panels/game_need_update_panel.h"
 #include "client/services/panels/panel_controller.h"
+#include "client/services/popups/dialog_popup.h"
 #include "client/services/scenes/custom_scene_manager.h"
 #include "client/services/scenes/hierarchy_navigator.h"
 #include "client/services/social/social_service.h"
@@ -16,6 +17,10 @@
 #include "client/services/start/gdpr_panel.h"
 #include "client/services/start/start_scene_installer.h"
 #include "client/services/start/start_scene_post_resolve_action.h"
+#include "client/services/widgets/canvas_scaler_map.h"
+#include "client/services/widgets/counters.h"
+#include "client/services/widgets/links.h"
+#include "client/services/widgets/loot_box_item_collection_presenter.h"
 #include "engine/engine.h"
 
 namespace Code::Services {
@@ -37,6 +42,11 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<SettingsPanel>();
     types.Add<SocialSdkInit, StoreReviewFlow>();
     types.Add<SpriteManager, AssetsManager>();
+    types.Add<GameItemPresenter, LootBoxItemCollectionPresenter>();
+    types.Add<AnimatedGameItemPresenter, AnimatedLootBoxItemCollectionPresenter>();
+    types.Add<AnimatedNumberText, AnimatedFillingImage, EventfulValueInt>();
+    types.Add<URLOpener, SimpleLink, CanvasScalerMap>();
+    types.Add<UiPopup, UiDialogPopup>();
 }
 
 }  // namespace Code::Services

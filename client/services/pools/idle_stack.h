@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/scene/world.h"
 
@@ -30,6 +33,16 @@ private:
 template <class T>
 Engine::Ref<T> Copy(const T& source, Engine::Node* parent = nullptr) {
     return source.GetWorld().Instantiate(source, parent);
+}
+
+/// For error lines.
+template <class Key>
+std::string KeyText(const Key& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        return std::string(Base::EnumName(key));
+    } else {
+        return fmt::format("{}", key);
+    }
 }
 
 }  // namespace Code::Services::Pooling
