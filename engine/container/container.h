@@ -141,14 +141,19 @@ public:
     /// A new `T` for every request.
     template <class T, class... Dependencies>
     void ToTransient() {
-        Register<T>([](Container& container) { return Own(Construct<T, Dependencies...>(container)); }, true);
+        ToTransientFactory(Construct<T, Dependencies...>);
     }
 
     /// One object, from `factory(Container&)`, which returns a `std::shared_ptr`.
     template <class Factory>
     void ToFactory(Factory factory) {
-        using T = typename std::invoke_result_t<Factory, Container&>::element_type;
-        Register<T>([factory](Container& container) { return Own(factory(container)); });
+        RegisterFactory(factory, /*transient=*/false);
+    }
+
+    /// A new object from `factory` for every request.
+    template <class Factory>
+    void ToTransientFactory(Factory factory) {
+        RegisterFactory(factory, /*transient=*/true);
     }
 
     /// An object that exists already, such as a configuration asset.
@@ -189,6 +194,12 @@ private:
     template <class T, class... Dependencies>
     static std::shared_ptr<T> Construct([[maybe_unused]] Container& container) {
         return std::make_shared<T>(container.Resolve<Dependencies>(Base::TypeName<T>())...);
+    }
+
+    template <class Factory>
+    void RegisterFactory(Factory factory, bool transient) {
+        using T = typename std::invoke_result_t<Factory, Container&>::element_type;
+        Register<T>([factory](Container& container) { return Own(factory(container)); }, transient);
     }
 
     static Detail::Service Borrow(void* object) { return {std::shared_ptr<void>(std::shared_ptr<void>(), object)}; }

@@ -7,12 +7,17 @@
 #include "client/network/room/room_channel.h"
 #include "framework/properties/property_dictionary.h"
 
+namespace Platform {
+class IUdpTransport;
+}
 namespace Shared::Data {
 class IStorageContainer;
 }
 namespace Velmor {
 class IRequestSender;
 class ITaskSchedulerFactory;
+class IVelmorClientPeerConfig;
+class IVelmorClientPeerListener;
 class IVelmorLogger;
 struct JoinInfo;
 }  // namespace Velmor
@@ -28,13 +33,20 @@ class IRouteProvider;
 struct ClientPeerServices {
     std::shared_ptr<Velmor::IVelmorLogger> Logger;
     std::shared_ptr<IAppClientPeerConfig> Config;
+    std::shared_ptr<Velmor::IVelmorClientPeerConfig> FrameworkConfig;
     std::shared_ptr<IConnectionStatusProvider> ConnectionStatusProvider;
+    /// The status provider's other face.
+    std::shared_ptr<Velmor::IVelmorClientPeerListener> StatusListener;
     std::shared_ptr<ICurrentSessionProvider> SessionProvider;
     std::shared_ptr<IRouteProvider> RouteProvider;
     std::shared_ptr<Velmor::IRequestSender> RequestSender;
     std::shared_ptr<Velmor::ITaskSchedulerFactory> TaskSchedulerFactory;
     std::shared_ptr<Velmor::ISerializer> Serializer;
     std::shared_ptr<Shared::Data::IStorageContainer> StorageContainer;
+    std::shared_ptr<Platform::IUdpTransport> Transport;
+
+    /// Whether a message may be sent. If not, that is logged.
+    bool CheckInRoom() const;
 };
 
 /// Who joins, as the room learns it from the join properties.

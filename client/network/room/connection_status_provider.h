@@ -1,6 +1,10 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+
 #include "base/signal.h"
+#include "client/network/peer/client_status.h"
 
 namespace Code::Network {
 
@@ -18,6 +22,22 @@ public:
     /// timer thread, for a lost connection. A handler must therefore hold its owner weakly, and never wait for the main
     /// thread.
     virtual Base::Signal<>& OnDisconnectedFromRoom() = 0;
+};
+
+/// Remembers the last status that the current client peer reported.
+class ConnectionStatusProvider final : public IConnectionStatusProvider, public Velmor::IVelmorClientPeerListener {
+public:
+    void Reset() override;
+    bool IsConnectedToRoom() const override;
+    Base::Signal<>& OnDisconnectedFromRoom() override { return _onDisconnectedFromRoom; }
+
+    void OnStatusChanged(Velmor::VelmorClientStatus prevStatus, Velmor::VelmorClientStatus newStatus) override;
+    std::optional<Velmor::VelmorConnectionStatus> GetStatus() const;
+
+private:
+    Base::Signal<> _onDisconnectedFromRoom;
+    mutable std::mutex _mutex;
+    std::optional<Velmor::VelmorConnectionStatus> _connectionStatus;
 };
 
 }  // namespace Code::Network

@@ -5,14 +5,14 @@
 
 #include "base/guid.h"
 #include "base/task.h"
-#include "client/network/peer/message_type.h"
+#include "client/network/peer/pending_requests.h"
 
 namespace Code::Network {
 
 /// Messages to and from a room: what the room API and the client peers behind it have in common.
 class IRoomChannel {
 public:
-    using Response = std::shared_ptr<const Velmor::ResponseBase>;
+    using Response = Velmor::PendingRequests::Response;
 
     virtual ~IRoomChannel() = default;
 
@@ -31,7 +31,7 @@ public:
     /// error, and five seconds without one raise `OperationCanceled`.
     template <class T>
     Base::Task<T> SendRequest(const Velmor::RequestBase& request) {
-        return Await<T>(_requests, Request(request, Velmor::MessageType::Of<T>()));
+        return Velmor::AwaitResponse<T>(_requests, Request(request, Velmor::MessageType::Of<T>()));
     }
 
     /// The average round-trip time in milliseconds; 0 without a connection, and in a single battle.
@@ -44,12 +44,6 @@ public:
                                          const Velmor::MessageType& responseType) = 0;
 
 private:
-    template <class T>
-    static Base::Task<T> Await(Base::TaskScope& /*scope*/, Base::Task<Response> pending) {
-        const Response response = co_await pending;
-        co_return Velmor::MessageCast<T>(*response);
-    }
-
     Base::TaskScope _requests;
 };
 
