@@ -1,0 +1,225 @@
+#include "tools/dev-server/game_host.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "framework/logging/console_logger.h"
+#include "framework/messages/session_messages.h"
+#include "framework/rooms/room_flow_messages.h"
+#include "shared/model/room/message_factory.h"
+
+namespace DevServer {
+
+using namespace Velmor;
+
+namespace {
+
+constexpr std::chrono::milliseconds kTickInterval(10);
+constexpr std::chrono::seconds kSweepInterval(1);
+constexpr std::string_view kBadMessage = "[DevServer] Bad message from";
+
+class ConnectionSender final : public IPeerSender {
+public:
+    ConnectionSender(std::shared_ptr<IReliableSock> socket, EndPoint endPoint)
+        : _socket(std::move(socket)), _endPoint(endPoint) {}
+
+    void Send(const IPacketInfo& packetInfo) override {
+        _socket->Send(_endPoint, packetInfo.Data(), packetInfo.Options());
+    }
+    int Mtu() const override { return _socket->Mtu(); }
+
+private:
+    const std::shared_ptr<IReliableSock> _socket;
+    const EndPoint _endPoint;
+};
+
+/// A random join sends it as an int, "createroom" as a byte.
+int GameParametersIdOf(const PropertyDictionary& roomProperties) {
+    const PropertyValue& value = roomProperties.At(Shared::Gameplay::RoomProperty::GameParametersId);
+    const auto* byte = value.GetIf<std::uint8_t>();
+    return byte ? *byte : value.Get<int>();
+}
+
+}  // namespace
+
+std::shared_ptr<GameHost> GameHost::Start(const ServerOptions& options, Shared::Data::DataStorage storage) {
+    auto host = std::make_shared<GameHost>(options, std::move(storage));
+    host->_tick = Base::Timer({}, kTickInterval, [weak = std::weak_ptr(host)] {
+        if (const auto self = weak.lock()) self->Tick();
+    });
+    return host;
+}
+
+GameHost::GameHost(const ServerOptions& options, Shared::Data::DataStorage storage)
+    : _logger(std::make_shared<Code::Network::AppConsoleLogger>(LogLevel::Info)),
+      _schedulers(*_logger),
+      _storage(std::move(storage)),
+      _transport({.ConnectionKey = options.ConnectionKey,
+                  .ListenAddress = Platform::kLoopbackAddress,
+                  .Faults = options.Faults}),
+      _socket(std::make_shared<ReliableUdpSock>(*_logger, _transport)),
+      _outbox(_schedulers) {
+    _socket->AddEventCallbacks(std::bind_front(&GameHost::OnPacket, this), std::bind_front(&GameHost::OnConnect, this),
+                               std::bind_front(&GameHost::OnDisconnect, this));
+    _socket->Listen(options.UdpPort);
+}
+
+void GameHost::Stop() {
+    const std::scoped_lock lock(_mutex);
+    _tick.Stop();
+    _connections.clear();
+    _rooms.clear();
+    _outbox.Stop();
+    _socket->Close();
+}
+
+void GameHost::CreateRoom(Base::Guid roomId, const PropertyDictionary& roomProperties) {
+    const std::scoped_lock lock(_mutex);
+    if (roomId.IsEmpty() || FindRoom(roomId)) throw Base::ArgumentError("The room's identifier is empty or taken");
+    AddRoom(roomId, GameParametersIdOf(roomProperties));
+}
+
+int GameHost::ConnectionCount() const {
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(_connections.size());
+}
+
+int GameHost::RoomCount() const {
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(_rooms.size());
+}
+
+void GameHost::Tick() {
+    // Ticks that queued up behind a slow one would take every thread of the pool.
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock) return;
+    _socket->Tick();
+    GreetNewConnections();
+    if (_sinceSweep.Elapsed() >= kSweepInterval) DropFinishedRooms();
+}
+
+// Not in `OnConnect`: until that has returned, the socket drops what is sent.
+void GameHost::GreetNewConnections() {
+    for (auto& [endPoint, connection] : _connections) {
+        if (!std::exchange(connection.WasGreeted, true))
+            _outbox.SendFrameworkMessage(ConnectedEvent(), connection.Peer);
+    }
+}
+
+void GameHost::DropFinishedRooms() {
+    _sinceSweep.Restart();
+    std::erase_if(_rooms, [](const auto& room) { return room->IsFinished(); });
+}
+
+bool GameHost::OnConnect(const EndPoint& endPoint) {
+    _connections[endPoint] = {.Peer = std::make_shared<ConnectionSender>(_socket, endPoint)};
+    return true;
+}
+
+void GameHost::OnDisconnect(const EndPoint& endPoint, const IDisconnectInfo& info) {
+    const auto entry = _connections.extract(endPoint);
+    if (!entry) return;
+    const Connection& connection = entry.mapped();
+    if (connection.Room) connection.Room->Leave(connection.SessionId, info.Payload());
+    _outbox.Forget(connection.Peer);
+}
+
+void GameHost::OnPacket(const EndPoint& endPoint, const DataPacket& packet) {
+    const auto logErrors = [&](const auto& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            _logger->Error(fmt::format("{} {}: {}", kBadMessage, endPoint.ToString(), error.what()));
+        }
+    };
+    // A bad message loses only itself; a bad batch, what is left of it.
+    logErrors([&] {
+        Connection& connection = _connections.at(endPoint);
+        for (BatchReader reader = PacketInfo::GetOffsetInfo(*packet.Buffer); const auto place = reader.Next();) {
+            logErrors(
+                [&] { OnMessage(connection, UnwrappedMessage(Slice(*packet.Buffer, place->Offset, place->Length))); });
+        }
+    });
+}
+
+void GameHost::OnMessage(Connection& connection, const UnwrappedMessage& message) {
+    if (message.IsGameMessage) {
+        if (!connection.Room) return;
+        const auto gameMessage =
+            Shared::Data::MessageFactory::DeserializeMessage(message.OperationCode(), _serializer, message.Data);
+        return connection.Room->Receive(*gameMessage, connection.SessionId);
+    }
+    switch (message.OperationCode()) {
+        case AuthorizationRequest::kOperationCode:
+            return Authorize(connection, _serializer.DeserializeAs<AuthorizationRequest>(message.Data));
+        case DirectJoinRandomRoomRequest::kOperationCode:
+            return AnswerJoin<DirectJoinRandomRoomRequest, DirectJoinRandomRoomResponse>(connection, message.Data);
+        case JoinRoomRequest::kOperationCode:
+            return AnswerJoin<JoinRoomRequest, JoinRoomResponse>(connection, message.Data);
+        default:
+            return;
+    }
+}
+
+// No backend knows the sessions, so any will do that tells this connection from the others.
+void GameHost::Authorize(Connection& connection, const AuthorizationRequest& request) {
+    const auto hasIt = [&](const auto& entry) { return entry.second.SessionId == request.SessionId; };
+    AuthorizationResponse response;
+    if (request.SessionId.IsEmpty() || !connection.SessionId.IsEmpty() || std::ranges::any_of(_connections, hasIt)) {
+        response.ResultCode = ResultCode::NotAuthorized;
+        response.Message = "The session is empty or in use, or the connection has one";
+    } else {
+        connection.SessionId = request.SessionId;
+    }
+    _outbox.SendFrameworkMessage(response, connection.Peer);
+}
+
+// Whatever goes wrong is told in the join's own response: a joining client doesn't listen for `ErrorResponse`.
+template <class Request, class Response>
+void GameHost::AnswerJoin(Connection& connection, ByteSpan request) {
+    Response response;
+    try {
+        if (connection.SessionId.IsEmpty()) throw Base::InvalidOperationError("Not authorized");
+        if (connection.Room) throw Base::InvalidOperationError("Already in a room");
+        Join(connection, _serializer.DeserializeAs<Request>(request));
+        if constexpr (requires { response.RoomId; }) response.RoomId = connection.Room->GetRoomId();
+    } catch (const std::exception& error) {
+        _logger->Info(fmt::format("[DevServer] A join was refused: {}", error.what()));
+        response.SetError(error.what());
+    }
+    _outbox.SendFrameworkMessage(response, connection.Peer);
+}
+
+void GameHost::Join(Connection& connection, const DirectJoinRandomRoomRequest& request) {
+    const int gameParametersId = GameParametersIdOf(request.RoomProperties);
+    const auto found = std::ranges::find_if(_rooms, [&](const auto& room) {
+        return room->GameParametersId() == gameParametersId && room->Admits(request.JoinProperties);
+    });
+    Enter(connection, found != _rooms.end() ? *found : AddRoom(Base::Guid::NewGuid(), gameParametersId),
+          request.JoinProperties);
+}
+
+void GameHost::Join(Connection& connection, const JoinRoomRequest& request) {
+    const std::shared_ptr<HostedRoom> room = FindRoom(request.RoomId);
+    if (!room || !room->Admits(request.Properties)) throw Base::InvalidOperationError("No such room is open");
+    Enter(connection, room, request.Properties);
+}
+
+void GameHost::Enter(Connection& connection, std::shared_ptr<HostedRoom> room,
+                     const PropertyDictionary& joinProperties) {
+    room->Join(connection.SessionId, connection.Peer, joinProperties);
+    connection.Room = std::move(room);
+}
+
+std::shared_ptr<HostedRoom> GameHost::FindRoom(Base::Guid roomId) const {
+    const auto found = std::ranges::find(_rooms, roomId, &HostedRoom::GetRoomId);
+    return found != _rooms.end() ? *found : nullptr;
+}
+
+std::shared_ptr<HostedRoom> GameHost::AddRoom(Base::Guid roomId, int gameParametersId) {
+    const HostedRoom::Services services{*_logger, _schedulers, _storage, _outbox};
+    return _rooms.emplace_back(std::make_shared<HostedRoom>(services, roomId, gameParametersId));
+}
+
+}  // namespace DevServer

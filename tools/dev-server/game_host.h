@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "client/network/transport/reliable_sock.h"
+#include "shared/model/storage/storage_container.h"
+#include "tools/dev-server/hosted_room.h"
+#include "tools/dev-server/server_options.h"
+
+namespace Velmor {
+struct AuthorizationRequest;
+struct DirectJoinRandomRoomRequest;
+struct JoinRoomRequest;
+}  // namespace Velmor
+
+namespace DevServer {
+
+/// The game server: it takes each connection through greeting, authorization and a join, and from then on passes its
+/// messages to its room.
+///
+/// Safe from any thread. One lock covers the tick and every call, so the rooms are entered one call at a time; their
+/// timers never take it.
+class GameHost {
+public:
+    /// Listens and ticks until `Stop`.
+    static std::shared_ptr<GameHost> Start(const ServerOptions& options, Shared::Data::DataStorage storage);
+    GameHost(const ServerOptions& options, Shared::Data::DataStorage storage);
+
+    /// Closes the socket and ends the rooms. The destructor can't: a tick that is running would put it off.
+    void Stop();
+
+    /// For a join by identifier. Raises an error if that is taken, or the room can't start.
+    void CreateRoom(Base::Guid roomId, const Velmor::PropertyDictionary& roomProperties);
+
+    std::uint16_t Port() const { return _socket->LocalPort(); }
+    int ConnectionCount() const;
+    int RoomCount() const;
+
+private:
+    struct Connection {
+        Velmor::PeerHandle Peer;
+        bool WasGreeted = false;
+        /// Empty until it is authorized.
+        Base::Guid SessionId;
+        std::shared_ptr<HostedRoom> Room;
+    };
+
+    void Tick();
+    void GreetNewConnections();
+    void DropFinishedRooms();
+
+    bool OnConnect(const Velmor::EndPoint& endPoint);
+    void OnDisconnect(const Velmor::EndPoint& endPoint, const Velmor::IDisconnectInfo& info);
+    void OnPacket(const Velmor::EndPoint& endPoint, const Velmor::DataPacket& packet);
+    void OnMessage(Connection& connection, const Velmor::UnwrappedMessage& message);
+
+    void Authorize(Connection& connection, const Velmor::AuthorizationRequest& request);
+    template <class Request, class Response>
+    void AnswerJoin(Connection& connection, Velmor::ByteSpan request);
+    void Join(Connection& connection, const Velmor::DirectJoinRandomRoomRequest& request);
+    void Join(Connection& connection, const Velmor::JoinRoomRequest& request);
+    static void Enter(Connection& connection, std::shared_ptr<HostedRoom> room,
+                      const Velmor::PropertyDictionary& joinProperties);
+
+    std::shared_ptr<HostedRoom> FindRoom(Base::Guid roomId) const;
+    std::shared_ptr<HostedRoom> AddRoom(Base::Guid roomId, int gameParametersId);
+
+    const std::shared_ptr<Velmor::IVelmorLogger> _logger;
+    const Velmor::BinarySerializer _serializer;
+    Velmor::TaskSchedulerFactory _schedulers;
+    Shared::Data::FixedStorageContainer _storage;
+    Platform::UdpTransport _transport;
+    // Shared with the connections' senders, which the outbox calls on a timer thread.
+    const std::shared_ptr<Velmor::IReliableSock> _socket;
+    Outbox _outbox;
+
+    mutable std::mutex _mutex;
+    std::vector<std::shared_ptr<HostedRoom>> _rooms;
+    std::map<Velmor::EndPoint, Connection> _connections;
+    Base::Stopwatch _sinceSweep;
+    Base::Timer _tick;
+};
+
+}  // namespace DevServer

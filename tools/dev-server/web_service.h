@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "framework/messages/http_message.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace DevServer {
+
+/// Answers posted request envelopes on a loopback port, from threads of its own. An unknown path gets 404, a body that
+/// can't be read 400, and a handler's error a failed response with its text.
+class WebService {
+public:
+    /// Port 0 picks a free one. Throws if the port is taken.
+    explicit WebService(std::uint16_t port);
+    /// Waits for the requests that are being answered.
+    ~WebService();
+
+    /// `handler` takes a `Request` and returns its response. Only before `Start`.
+    template <class Request, class Handler>
+    void Serve(Handler handler) {
+        Route(Request::kEndPoint, [handler](Velmor::ByteSpan body) {
+            const Velmor::BinarySerializer serializer;
+            const auto request = serializer.DeserializeAs<Request>(body);
+            std::invoke_result_t<Handler, const Request&> response;
+            try {
+                response = handler(request);
+            } catch (const std::exception& error) {
+                response.SetError(error.what());
+            }
+            return serializer.Serialize(response);
+        });
+    }
+
+    void Start();
+    std::uint16_t Port() const { return _port; }
+
+private:
+    void Route(std::string_view endpoint, std::function<Velmor::Bytes(Velmor::ByteSpan)> answer);
+
+    const std::unique_ptr<httplib::Server> _server;
+    std::uint16_t _port = 0;
+    std::jthread _listener;
+};
+
+}  // namespace DevServer
