@@ -16,14 +16,14 @@ int LiveCharacterRepository::AddCharacter(LiveCharacterData character, bool toTr
     const int index = _characterLastIndex++;
     character.SetCharacterIndex(index);
     if (toTrackInsert) _updateManager.TrackInsert(character);
-    _characters.emplace(index, std::make_shared<LiveCharacterData>(std::move(character)));
+    _characters.Add(index, std::make_shared<LiveCharacterData>(std::move(character)));
     return index;
 }
 
 std::vector<LiveCharacterDataLight> LiveCharacterRepository::GetCharactersLightDataLive() const {
     const std::scoped_lock lock(_mutexManager.GetCharacterCollectionMutex());
     std::vector<LiveCharacterDataLight> records;
-    for (const auto& [index, character] : _characters) {
+    for (const CharacterPtr& character : GetCharacters()) {
         if (character->IsAlive) records.push_back(character->GetLightData());
     }
     return records;
@@ -57,7 +57,7 @@ void LiveCharacterRepository::SetCurrentCharacter(int playerIndex, int character
         return _logger.Error(
             fmt::format("SetCurrentCharacter error: no character {} for player {}", characterIndex, playerIndex));
     }
-    _currentCharacters[playerIndex] = character;
+    _currentCharacters.Set(playerIndex, character);
 }
 
 void LiveCharacterRepository::SetCharacterHealth(int characterIndex, std::optional<int> currentHealth) {
@@ -112,7 +112,7 @@ void LiveCharacterRepository::UpdateSkeletonsCountAndDamage(int characterIndex, 
 void LiveCharacterRepository::Remove(int characterIndex) {
     if (!FindOrLog(characterIndex, "Remove")) return;
     _updateManager.TrackRemove(characterIndex);
-    _characters.erase(characterIndex);
+    _characters.Remove(characterIndex);
 }
 
 void LiveCharacterRepository::SetCharacterExperience(int characterIndex, int experience) {

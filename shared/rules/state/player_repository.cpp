@@ -16,20 +16,19 @@ using namespace Data;
 namespace {
 
 int CountInStatus(const RecordMap<PlayerData>& players, ClientStatus status) {
-    const auto isInStatus = [status](const auto& entry) { return entry.second->Status() == status; };
-    return static_cast<int>(std::ranges::count_if(players, isInStatus));
+    return static_cast<int>(std::ranges::count(players.Snapshot(), status, &PlayerData::Status));
 }
 
 }  // namespace
 
 std::vector<int> PlayerRepository::GetHumanPlayerIndexes() const {
     std::vector<int> indexes;
-    for (const auto& [index, player] : _humanPlayers) indexes.push_back(index);
+    for (const PlayerPtr& player : GetAllHumanPlayers()) indexes.push_back(player->PlayerIndex());
     return indexes;
 }
 
 bool PlayerRepository::IsPlayerExist(int playerIndex) const {
-    return _players.contains(playerIndex);
+    return _players.Find(playerIndex) != nullptr;
 }
 
 Base::Guid PlayerRepository::GetPlayerSessionId(int playerIndex) const {
@@ -46,8 +45,8 @@ int PlayerRepository::AddPlayer(const Base::Guid& sessionId, int backendId, std:
     player->BoosterList = std::move(boosterList);
 
     const int index = Add(player, ClientStatus::New);
-    _humanPlayers.emplace(index, player);
-    _humanPlayersBySession.emplace(sessionId, player);
+    _humanPlayers.Add(index, player);
+    _humanPlayersBySession.Add(sessionId, player);
     _playersBackends.emplace(index, backendId);
     return index;
 }
@@ -60,7 +59,7 @@ int PlayerRepository::AddBot(std::string name, int characterId) {
     bot->OwnedCharacters = {characterId};
 
     const int index = Add(bot, ClientStatus::ReadyToSpawn);
-    _botPlayers.emplace(index, bot);
+    _botPlayers.Add(index, bot);
     return index;
 }
 
@@ -69,22 +68,22 @@ void PlayerRepository::ConvertToBot(int playerIndex) {
     if (!player) return;
     _updateManager.InitChange(*player);
     player->SetIsBot(true);
-    _botPlayers.emplace(playerIndex, player);
+    _botPlayers.Add(playerIndex, player);
     ForgetHuman(*player);
     _updateManager.TrackChange(playerIndex, true);
 }
 
 void PlayerRepository::RemoveBot(int playerIndex) {
-    if (_botPlayers.erase(playerIndex) == 0) return;
+    if (!_botPlayers.Remove(playerIndex)) return;
     _updateManager.TrackRemove(playerIndex);
-    _players.erase(playerIndex);
+    _players.Remove(playerIndex);
 }
 
 void PlayerRepository::RemovePlayer(const Base::Guid& sessionId) {
     const auto player = _humanPlayersBySession.Find(sessionId);
     if (!player) return;
     _updateManager.TrackRemove(player->PlayerIndex());
-    _players.erase(player->PlayerIndex());
+    _players.Remove(player->PlayerIndex());
     ForgetHuman(*player);
 }
 
@@ -114,7 +113,7 @@ std::vector<PlayerPtr> PlayerRepository::GetAllPlayers() const {
 }
 
 int PlayerRepository::GetPlayersCount() const {
-    return static_cast<int>(_players.size());
+    return _players.Count();
 }
 
 int PlayerRepository::GetAllPlayersCountInStatus(ClientStatus status) const {
@@ -145,8 +144,8 @@ void PlayerRepository::SetSpawnedOn(int playerUniqueIndex) {
 
 void PlayerRepository::SetPlayerStatus(const Base::Guid& sessionId, ClientStatus status) {
     const std::scoped_lock lock(_mutexManager.GetPlayersCollectionMutex());
-    for (const auto& [index, player] : _players) {
-        if (player->SessionId == sessionId) return ChangeStatus(*player, status);
+    for (const PlayerPtr& player : GetAllPlayers()) {
+        if (player->SessionId == sessionId) return ChangeStatus(*_players.Find(player->PlayerIndex()), status);
     }
     _logger.Error(fmt::format("SetPlayerStatus error: no player found with sessionId {}", sessionId.ToString()));
 }
@@ -159,7 +158,7 @@ void PlayerRepository::SetCharacterIndex(int playerIndex, int characterIndex) {
 
 std::vector<PlayerDataLight> PlayerRepository::GetPlayersLightData() const {
     std::vector<PlayerDataLight> records;
-    for (const auto& [index, player] : _players) records.push_back(player->GetLightData());
+    for (const PlayerPtr& player : GetAllPlayers()) records.push_back(player->GetLightData());
     return records;
 }
 
@@ -176,14 +175,14 @@ int PlayerRepository::Add(const std::shared_ptr<PlayerData>& player, ClientStatu
     const std::scoped_lock lock(_mutexManager.GetIndexMutex());
     player->SetPlayerIndex(_playerLastIndex++);
     player->SetStatus(status, _timeProvider);
-    _players.emplace(player->PlayerIndex(), player);
+    _players.Add(player->PlayerIndex(), player);
     _updateManager.TrackInsert(*player);
     return player->PlayerIndex();
 }
 
 void PlayerRepository::ForgetHuman(const PlayerData& player) {
-    _humanPlayers.erase(player.PlayerIndex());
-    _humanPlayersBySession.erase(player.SessionId);
+    _humanPlayers.Remove(player.PlayerIndex());
+    _humanPlayersBySession.Remove(player.SessionId);
     _playersBackends.erase(player.PlayerIndex());
 }
 

@@ -22,7 +22,7 @@ SceneObjectData MakeObject(RelatedObjectType type, std::optional<int> relatedIte
 std::vector<SceneObjectDataLight> SceneObjectsRepository::GetSceneObjectsDataLight() const {
     const std::scoped_lock lock(_mutex);
     std::vector<SceneObjectDataLight> records;
-    for (const auto& [index, sceneObject] : _sceneObjects) records.push_back(sceneObject->GetSceneObjectLight());
+    for (const SceneObjectPtr& object : _sceneObjects.Snapshot()) records.push_back(object->GetSceneObjectLight());
     return records;
 }
 
@@ -32,13 +32,13 @@ int SceneObjectsRepository::AddSceneObject(SceneObjectData sceneObject) {
     sceneObject.SetSceneObjectIndex(index);
     sceneObject.CreatedOn = _timeProvider.UtcNow();
     _updateManager.TrackInsert(sceneObject);
-    _sceneObjects.emplace(index, std::make_shared<SceneObjectData>(std::move(sceneObject)));
+    _sceneObjects.Add(index, std::make_shared<SceneObjectData>(std::move(sceneObject)));
     return index;
 }
 
 void SceneObjectsRepository::RemoveSceneObject(int sceneObjectIndex) {
     const std::scoped_lock lock(_mutex);
-    if (_sceneObjects.erase(sceneObjectIndex) > 0) _updateManager.TrackRemove(sceneObjectIndex);
+    if (_sceneObjects.Remove(sceneObjectIndex)) _updateManager.TrackRemove(sceneObjectIndex);
 }
 
 SceneObjectPtr SceneObjectsRepository::GetSceneObject(int sceneObjectIndex) const {
