@@ -9,7 +9,7 @@ namespace Base {
 template <std::integral Integer = int, std::floating_point Real>
 constexpr Integer Truncate(Real value) {
     using Limits = std::numeric_limits<Integer>;
-    if (value != value) return 0;
+    if (__builtin_isnan(value)) return 0;
     if (value >= static_cast<Real>(Limits::max())) return Limits::max();
     if (value <= static_cast<Real>(Limits::min())) return Limits::min();
     return static_cast<Integer>(value);
