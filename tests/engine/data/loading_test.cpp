@@ -37,9 +37,15 @@ struct Animal : Component {
     std::string Pushed;
 };
 
+struct Piglet final : Animal {
+    static void Describe(Schema<Piglet>& schema) { schema.Inherit<Animal>().Field("age", &Piglet::Age); }
+
+    int Age = 0;
+};
+
 class LoadingTest : protected Testing::TestWorld, public testing::Test {
 protected:
-    LoadingTest() : TestWorld(Testing::TypesWith<Animal>()) {
+    LoadingTest() : TestWorld(Testing::TypesWith<Animal, Piglet>()) {
         World.Assets().AddFile("tuning.json", R"({"speed": 6})");
         World.Assets().AddFile("loop.json", R"({"template": "loop.json"})");
         World.Assets().AddFile("pig.json", R"({"name": "Pig", // A comment.
@@ -67,6 +73,15 @@ TEST_F(LoadingTest, TemplatesNestAndAreOverridden) {
     EXPECT_EQ(pig.Route[0].At->Tag(), "");
     EXPECT_EQ(boar.Route[0].At->Tag(), "Full");
     EXPECT_EQ(root.Find("Boar/Tusk")->SiblingIndex(), 1);
+}
+
+TEST_F(LoadingTest, ASubclassTakesOverAnInheritedComponentWithItsFields) {
+    const Node& root =
+        LoadScene(R"({"template": "pig.json", "Piglet": {"replaces": "Animal", "age": 2, "onPoke": []}})");
+
+    ASSERT_EQ(root.Components().size(), 1);
+    EXPECT_EQ(Find<Piglet>().Age, 2);
+    EXPECT_EQ(Find<Piglet>().Settings->Speed, 6);
 }
 
 TEST_F(LoadingTest, ACopyRefersToItsOwnPartsAndKeepsOuterReferences) {
@@ -103,6 +118,7 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         {R"("Animal": {"onPoke": [{"target": ".", "call": "Animal.Pull"}]})",
          "Farm/Pen: Animal.onPoke[0].call: Farm/Pen has no method Animal.Pull"},
         {R"("template": "pig.json", "overrides": {"Barn": {}})", "Farm/Pen.overrides.Barn: no such node"},
+        {R"("Piglet": {"replaces": "Animal"})", "Farm/Pen.Piglet.replaces: no such component"},
         {R"("template": "loop.json")", "Farm/Pen.template: loop.json: Node.template: loop.json: refers to itself"},
         {R"("tag": "a", "tag": "b")", R"(the key "tag" is repeated)"},
     };
