@@ -1,5 +1,7 @@
 #include "engine/display/surface.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include <SDL.h>
@@ -41,6 +43,7 @@ Owned<T> Own(T* created, std::string_view action) {
 
 struct Video {
     explicit Video(bool offScreen) {
+        if (!offScreen && IsWithoutDesktop()) throw NoDisplayError();
         // Signals are the application's to handle.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -54,6 +57,12 @@ struct Video {
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// Asked before SDL is, whose search for a display would print complaints of its own.
+    static bool IsWithoutDesktop() {
+        constexpr std::array kVariables{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+        return std::ranges::none_of(kVariables, [](const char* name) { return SDL_getenv(name) != nullptr; });
+    }
 
     /// With no display SDL does not fail: it falls back to a driver that shows nothing.
     static bool IsInvisible() {

@@ -120,7 +120,7 @@ TEST_F(StartUpTest, ErrorBetweenTheStepsIsOnlyLogged) {
     LaunchToFailure();
     EXPECT_EQ(Steps(), FirstSteps(4));
     EXPECT_TRUE(Events("loading_error").empty());
-    EXPECT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Log().Count("start-up"), 1);
 }
 
 TEST_F(StartUpTest, RefusingServiceAndUnreadableStaticDataDoNotStopStartUp) {
