@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -182,7 +183,14 @@ BENCHMARK(FullRoomCost)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// The aim is at most twelve times the cost.
 void TenTimesTheAnimals(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        state.counters["cost_ratio"] = Simulate(10 * kAnimals).PercentOfCore / Simulate(kAnimals).PercentOfCore;
+        // The best of several runs each: a busy machine only ever adds, and not to both alike.
+        double usual = std::numeric_limits<double>::max();
+        double crowded = usual;
+        for (int run = 0; run < 5; ++run) {
+            usual = std::min(usual, Simulate(kAnimals).PercentOfCore);
+            crowded = std::min(crowded, Simulate(10 * kAnimals).PercentOfCore);
+        }
+        state.counters["cost_ratio"] = crowded / usual;
     }
 }
 BENCHMARK(TenTimesTheAnimals)->Iterations(1)->Unit(benchmark::kMillisecond);
