@@ -1,0 +1,170 @@
+#include <filesystem>
+
+#include "client/network/batching/packet_info.h"
+#include "tests/support/child_process.h"
+#include "tests/tools/dev-server/loopback_fixture.h"
+
+namespace DevServer {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::FromHex;
+using Testing::LoopbackPlayer;
+using Testing::SmallCatalogue::kOnline;
+
+constexpr std::string_view kAuthorize = "01 11*16";
+/// The room {1: int 1}, and the player {2: int 1}.
+constexpr std::string_view kJoin = "16 11*16 0101 01 01 0101 0101 02 01 0101";
+
+/// A client that speaks in bytes, and is silent whenever it isn't polled.
+class RawClient {
+public:
+    explicit RawClient(std::uint16_t port) : _server{Platform::kLoopbackAddress, port} { _host->Connect(_server); }
+
+    void SendDatagram(Velmor::ByteSpan bytes) { _host->Send(_server, bytes, Platform::UdpDelivery::ReliableUnordered); }
+    void Send(std::string_view message) { SendDatagram(Velmor::PacketInfo({}, FromHex(message), {}, 300).Data()); }
+
+    /// The next message that isn't a broadcast of changes.
+    std::optional<std::string> Receive() {
+        while (const auto event = _host->Poll()) {
+            for (auto reader = Velmor::PacketInfo::GetOffsetInfo(event->Data); const auto place = reader.Next();) {
+                const std::string message = Testing::Hex(Velmor::Slice(event->Data, place->Offset, place->Length));
+                if (!message.starts_with("fe") || message.starts_with("fe 15")) _received.push_back(message);
+            }
+        }
+        if (_received.empty()) return std::nullopt;
+        const std::string message = _received.front();
+        _received.pop_front();
+        return message;
+    }
+
+private:
+    const Platform::EndPoint _server;
+    const std::unique_ptr<Platform::IUdpHost> _host = Platform::UdpTransport().CreateHost();
+    std::deque<std::string> _received;
+};
+
+class ServerTest : public Testing::LoopbackTest {
+protected:
+    ServerTest() {
+        ManualClock.emplace();
+        StartServer();
+    }
+
+    std::string Next(RawClient& client) {
+        std::optional<std::string> message;
+        Until([&] { return (message = client.Receive()).has_value(); });
+        return *message;
+    }
+
+    /// The reply's code and result.
+    std::string Ask(RawClient& client, std::string_view message) {
+        client.Send(message);
+        return Next(client).substr(0, 5);
+    }
+
+    Base::Guid RoomOf(const std::string& name) {
+        LoopbackPlayer& player = AddPlayer(name, ConnectType::Standalone);
+        Await(player.Client.Connect(kOnline, name));
+        return player.Client.Room().RoomId().value();
+    }
+};
+
+TEST_F(ServerTest, GreetsAuthorizesAndJoinsOnlyInThatOrderAndOnlyOnce) {
+    RawClient ann(Server->UdpPort());
+    EXPECT_EQ(Next(ann), "07");
+    EXPECT_EQ(Ask(ann, kJoin), "17 04");
+    EXPECT_EQ(Ask(ann, "01 00*16"), "0a 05");
+    EXPECT_EQ(Ask(ann, kAuthorize), "0a 00");
+    EXPECT_EQ(Ask(ann, "01 22*16"), "0a 05");
+    EXPECT_EQ(Ask(ann, "03 11*16 33*16 0100"), "04 04") << "a room that nobody created";
+    EXPECT_EQ(Ask(ann, "16 11*16 0101 01 01 0101 0100"), "17 04") << "a player without a backend";
+    EXPECT_EQ(Ask(ann, "16 11"), "17 04");
+    EXPECT_EQ(Ask(ann, kJoin), "17 00");
+    EXPECT_EQ(Ask(ann, kJoin), "17 04");
+
+    RawClient impostor(Server->UdpPort());
+    EXPECT_EQ(Next(impostor), "07");
+    EXPECT_EQ(Ask(impostor, kAuthorize), "0a 05");
+    EXPECT_EQ(Server->RoomCount(), 1);
+}
+
+TEST_F(ServerTest, ABadMessageIsLoggedAndTheNextIsServed) {
+    RawClient ann(Server->UdpPort());
+    Next(ann);
+    ann.Send("fe 14 00*16");
+    EXPECT_EQ(Ask(ann, kAuthorize), "0a 00") << "no room answers a stranger";
+    ASSERT_EQ(Ask(ann, kJoin), "17 00");
+
+    ann.SendDatagram(FromHex("01 ff00 fe"));
+    // Empty, a lone bundle code, an unknown code, a short attack, an ignored framework code, and the time, please.
+    ann.SendDatagram(FromHex("06 0000 0100 fe 0200 fe c8 0300 fe 24 01 0100 63 1200 fe 14 00*16"));
+
+    EXPECT_TRUE(Next(ann).starts_with("fe 15 00"));
+    EXPECT_EQ(Log.Count("Bad message from 127.0.0.1"), 5);
+}
+
+TEST_F(ServerTest, PlayersShareARoomUntilItIsFullButNeverWithThemselves) {
+    const Base::Guid first = RoomOf("Ann");
+    const Base::Guid second = RoomOf("Ann");
+    EXPECT_NE(second, first);
+
+    for (const char* name : {"Bob", "Cat", "Dan"}) EXPECT_EQ(RoomOf(name), first) << name;
+    EXPECT_EQ(RoomOf("Eve"), second);
+}
+
+TEST_F(ServerTest, APlayerWhoFallsSilentIsDroppedAndThenTheRoom) {
+    RawClient ann(Server->UdpPort());
+    Next(ann);
+    Ask(ann, kAuthorize);
+    ASSERT_EQ(Ask(ann, kJoin), "17 00");
+
+    ManualClock->Advance(4s);
+    EXPECT_EQ(Server->ConnectionCount(), 1);
+    ManualClock->Advance(2s);
+    EXPECT_EQ(Server->ConnectionCount(), 0);
+    EXPECT_EQ(Server->RoomCount(), 1);
+    ManualClock->Advance(6s);
+    EXPECT_EQ(Server->RoomCount(), 0);
+}
+
+TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
+    const auto post = [&](const std::string& path, std::string_view body) {
+        return Testing::ErrorOf([&] {
+            Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
+                                                 .Url = Server->ClientSettings().RouterUrl + path,
+                                                 .Body = FromHex(body),
+                                                 .Timeout = 60s});
+        });
+    };
+
+    EXPECT_EQ(post("/Server/GetServerInfoList", "00*16 00 00"), "(no error)");
+    EXPECT_EQ(post("/Server/GetServerInfoList", "00*15"), "The server answered with status 400");
+    EXPECT_EQ(post("/Region/GetAuthToken", "00*16 00"), "The server answered with status 404");
+}
+
+TEST_F(ServerTest, DoesNotShareAPortWithAnotherServer) {
+    EXPECT_THROW(DevServer::Server({.HttpPort = Server->HttpPort()}), Base::Error);
+    EXPECT_THROW(DevServer::Server({.UdpPort = Server->UdpPort()}), Base::Error);
+}
+
+using ProgramTest = Testing::LoopbackTest;
+
+TEST_F(ProgramTest, TellsItsPortsServesTheGamesOwnDataAndStopsOnSigterm) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server");
+    Testing::ChildProcess process({program, "--http-port", "0", "--udp-port", "0"});
+    int httpPort = 0;
+    int udpPort = 0;
+    ASSERT_EQ(std::sscanf(process.ReadLine().value().c_str(), "listening http=%d udp=%d", &httpPort, &udpPort), 2);
+    LoopbackPlayer& ann = AddPlayer("Ann", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", httpPort)}});
+    Join(ann);
+
+    process.Signal(SIGTERM);
+
+    EXPECT_EQ(process.Wait(), 0);
+    Until([&] { return !ann.Client.Status().IsConnectedToRoom(); });
+    EXPECT_FALSE(Log.Contains("Connection lost"));
+}
+
+}  // namespace
+}  // namespace DevServer
