@@ -24,6 +24,7 @@ void JoiningPeer::WatchConnection() {
 void JoiningPeer::BeginJoin(Join join) {
     std::unique_lock lock(_mutex);
     std::swap(_join, join);
+    ++_joinsBegun;
     ++_joinNumber;
     const std::vector<Base::Guid> stale = std::exchange(_joinHandlers, {});
     lock.unlock();
@@ -147,7 +148,7 @@ void JoiningPeer::EndConnection() {
 
 void JoiningPeer::OnConnectionLost(const IDisconnectInfo& info) {
     // Whoever hears of the loss may begin the next join at once, which the rest of this must leave alone.
-    const auto hasRejoined = [this, lost = JoinNumber()] { return JoinNumber() != lost && Status() != Offline; };
+    const auto hasRejoined = [this, before = _joinsBegun.load()] { return _joinsBegun != before; };
 
     const VelmorClientStatus status = Status();
     if (status >= ConnectingMatchMaking && status <= LeavingMatchMaking) _onDisconnectedFromMmServer.Raise(info);

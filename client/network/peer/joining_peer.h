@@ -154,6 +154,7 @@ private:
     std::uint64_t JoinNumber() const;
 
     Base::Connection _lostConnection;
+    std::atomic<std::uint64_t> _joinsBegun = 0;
 
     mutable std::mutex _mutex;
     VelmorClientStatus _status = VelmorClientStatus::Offline;
