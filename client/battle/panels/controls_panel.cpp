@@ -1,0 +1,59 @@
+#include "client/battle/panels/controls_panel.h"
+
+#include "client/battle/input/input_provider.h"
+#include "client/battle/joystick/ui_virtual_joystick.h"
+#include "engine/engine.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Code::Battle {
+
+void JoystickZone::Describe(Engine::Schema<JoystickZone>& schema) {
+    schema.Field("_joystick", &JoystickZone::_joystick);
+}
+
+void JoystickZone::OnCreate() {
+    _restingPosition = _joystick->GetNode().Position();
+}
+
+void JoystickZone::ResetJoy() const {
+    _joystick->ResetJoy();
+}
+
+void JoystickZone::OnPointerDown(const Engine::PointerEvent& event) {
+    // A hidden stick isn't laid out, and the window may have changed size since it was last seen.
+    Engine::RectTransform::Of(GetNode()).LayOut(Engine::Include::Inactive);
+    _joystick->GetNode().SetPosition({event.Position, 0});
+    _joystick->OnPointerDown(event);
+}
+
+void JoystickZone::OnDrag(const Engine::PointerEvent& event) {
+    _joystick->OnDrag(event);
+}
+
+void JoystickZone::OnPointerUp(const Engine::PointerEvent& event) {
+    _joystick->OnPointerUp(event);
+    _joystick->GetNode().SetPosition(_restingPosition);
+}
+
+void ControlsPanel::Describe(Engine::Schema<ControlsPanel>& schema) {
+    schema.Inherit<CustomPanelBase>()
+        .Field("_joystickZone", &ControlsPanel::_joystickZone)
+        .Field("_tutorial", &ControlsPanel::_tutorial)
+        .Method("VirtualMoveInput", &ControlsPanel::VirtualMoveInput)
+        .Inject(&ControlsPanel::_inputProvider);
+}
+
+void ControlsPanel::VirtualMoveInput(Engine::Vector2 direction) {
+    _inputProvider->SetMovementAxes(direction);
+}
+
+void ControlsPanel::OnOpen() {
+    _inputProvider->SetLastInputTime(-1);
+    _tutorial->SetActive(true);
+}
+
+void ControlsPanel::Update() {
+    if (!IsAtRest(_joystickZone->Joystick().Axes())) _inputProvider->SetLastInputTime(GetClock().Time());
+}
+
+}  // namespace Code::Battle

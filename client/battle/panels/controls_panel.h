@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/services/panels/custom_panel_base.h"
+#include "engine/container/injected.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace Code::Battle {
+
+class IInputProvider;
+class UIVirtualJoystick;
+
+/// The part of the screen that steers: the stick appears wherever the finger comes down.
+class JoystickZone final : public Engine::Component, public Engine::IPointerHandler {
+public:
+    static void Describe(Engine::Schema<JoystickZone>& schema);
+
+    UIVirtualJoystick& Joystick() const { return *_joystick; }
+    void ResetJoy() const;
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnDrag(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
+
+private:
+    void OnCreate() override;
+
+    Engine::Ref<UIVirtualJoystick> _joystick;
+
+    Engine::Vector3 _restingPosition{0};
+};
+
+/// The joystick of the battle and the farm, and the hint that shows until it is first used.
+class ControlsPanel final : public Services::CustomPanelBase {
+public:
+    static void Describe(Engine::Schema<ControlsPanel>& schema);
+
+    void DisableTutorial() const { _tutorial->SetActive(false); }
+    /// The joystick's output is wired to this in the panel's template.
+    void VirtualMoveInput(Engine::Vector2 direction);
+
+private:
+    void OnOpen() override;
+    void OnClose() override { _joystickZone->ResetJoy(); }
+    void Update() override;
+
+    Engine::Ref<JoystickZone> _joystickZone;
+    Engine::Ref<Engine::Node> _tutorial;
+
+    Engine::Injected<IInputProvider> _inputProvider;
+};
+
+}  // namespace Code::Battle

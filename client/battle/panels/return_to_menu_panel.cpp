@@ -1,0 +1,34 @@
+#include "client/battle/panels/return_to_menu_panel.h"
+
+#include "client/battle/disconnect/disconnect_manager.h"
+#include "client/battle/game_loop/load_main_scene_processor.h"
+#include "client/network/room/connection_status_provider.h"
+#include "client/services/panels/panel_controller.h"
+#include "client/services/scenes/custom_scene_manager.h"
+#include "engine/engine.h"
+#include "engine/ui/ui.h"
+
+namespace Code::Battle {
+
+void ReturnToMenuPanel::Describe(Engine::Schema<ReturnToMenuPanel>& schema) {
+    schema.Inherit<CustomPanelBase>()
+        .Field("_yesButton", &ReturnToMenuPanel::_yesButton)
+        .Field("_noButton", &ReturnToMenuPanel::_noButton)
+        .Inject(&ReturnToMenuPanel::_disconnectManager, &ReturnToMenuPanel::_loadMainSceneProcessor,
+                &ReturnToMenuPanel::_sceneManager, &ReturnToMenuPanel::_connectionStatusProvider);
+}
+
+void ReturnToMenuPanel::OnCreate() {
+    _clicks += _yesButton->OnClick().Connect([this] { Leave(); });
+    _clicks += _noButton->OnClick().Connect([this] { _panelController->Close<ReturnToMenuPanel>(); });
+}
+
+Base::Task<> ReturnToMenuPanel::Leave() {
+    if (std::exchange(_isLeaving, true)) co_return;
+
+    if (_connectionStatusProvider->IsConnectedToRoom()) co_await _disconnectManager->Disconnect();
+    co_await _loadMainSceneProcessor->BeforeLoadMainScene();
+    _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Farm);
+}
+
+}  // namespace Code::Battle
