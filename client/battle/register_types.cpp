@@ -9,6 +9,7 @@
 #include "client/battle/camera/followers.h"
 #include "client/battle/character/character.h"
 #include "client/battle/character/death_handler.h"
+#include "client/battle/disconnect/disconnect_manager.h"
 #include "client/battle/effects/particles_invoker.h"
 #include "client/battle/effects/sound_invoker.h"
 #include "client/battle/gathering/gathering.h"
@@ -62,6 +63,8 @@
 #include "client/battle/presentation/sound_controller.h"
 #include "client/battle/presentation/view.h"
 #include "client/battle/scene/connected_status_refresher.h"
+#include "client/battle/scene/game_scene_controller.h"
+#include "client/battle/scene/game_scene_installer.h"
 #include "client/battle/scene/game_scene_post_resolve_action.h"
 #include "client/battle/spawning/character_scene_nodes_manager.h"
 #include "engine/engine.h"
@@ -69,6 +72,9 @@
 namespace Code::Battle {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<GameSceneInstaller>();
+    types.Add<GameSceneController>();
+    types.Add<DisconnectManager>();
     types.Add<GameScenePostResolveAction>();
     types.Add<ConnectedStatusRefresher>();
     types.Add<CharacterSceneNodesManager>();

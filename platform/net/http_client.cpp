@@ -115,11 +115,16 @@ public:
     void Start(std::unique_ptr<Exchange> exchange) {
         const std::scoped_lock lock(_mutex);
         _waiting.push_back(std::move(exchange));
+        ++_unfinished;
         if (_multi == nullptr) {
             _multi = curl_multi_init();
             _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
         }
         curl_multi_wakeup(_multi);
+    }
+
+    void WaitUntilIdle() const {
+        while (const int unfinished = _unfinished) _unfinished.wait(unfinished);
     }
 
 private:
@@ -156,12 +161,15 @@ private:
                 error = std::current_exception();
             }
             if (error) exchange->Completion.TrySetError(std::move(error));
+            --_unfinished;
+            _unfinished.notify_all();
         }
     }
 
     std::mutex _mutex;
     HttpOptions _options;
     std::vector<std::unique_ptr<Exchange>> _waiting;
+    std::atomic<int> _unfinished = 0;
 
     CURLM* _multi = nullptr;
     std::map<CURL*, std::unique_ptr<Exchange>> _running;  // The thread's own.
@@ -186,6 +194,10 @@ Base::Task<Bytes> HttpClient::Send(HttpRequest request) {
 Bytes HttpClient::SendBlocking(HttpRequest request) {
     const auto exchange = _worker->Prepare(std::move(request));
     return exchange->TakeReply(curl_easy_perform(exchange->Handle()));
+}
+
+void HttpClient::WaitUntilIdle() const {
+    _worker->WaitUntilIdle();
 }
 
 std::string EscapeUrlText(std::string_view text) {

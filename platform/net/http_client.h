@@ -64,6 +64,9 @@ public:
     Base::Task<std::vector<std::uint8_t>> Send(HttpRequest request) override;
     std::vector<std::uint8_t> SendBlocking(HttpRequest request) override;
 
+    /// Waits until every `Send` has completed. Under a manual clock, this keeps game time from racing the network.
+    void WaitUntilIdle() const;
+
 private:
     class Worker;
 

@@ -92,7 +92,9 @@ void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _table->Time.Advance(kFrame);
         for (const GameHarness* player : _table->Players) {
-            if (player->_game) player->_game->Frame();
+            if (!player->_game) continue;
+            player->Device().Http.WaitUntilIdle();
+            player->_game->Frame();
         }
     }
 }

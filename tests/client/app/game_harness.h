@@ -41,6 +41,7 @@ public:
     /// Ends the game as closing its window would. The data folder stays.
     void Quit() { _game.reset(); }
     void Restart();
+    bool IsRunning() const { return _game != nullptr; }
     /// Makes a scene, such as "farm", hold `json`; by default nothing at all. Before the launch.
     void ReplaceScene(const std::string& name, std::string json = "{}");
 
@@ -105,6 +106,10 @@ public:
     Texts Errors(Texts expected = {}) const;
 
     void SaveScreenshot(const std::string& pngFile) const { Game().Screenshot().SavePng(pngFile); }
+
+protected:
+    /// Shares the clock and the console of `first`.
+    explicit GameHarness(const GameHarness* first) : GameHarness(first->_table) {}
 
 private:
     /// What the players of one test share.
