@@ -4,6 +4,7 @@
 
 #include "client/app/project_installer.h"
 #include "client/battle/register_types.h"
+#include "client/meta/register_types.h"
 #include "client/network/network_installer.h"
 #include "client/network/register_types.h"
 #include "client/services/register_types.h"
@@ -42,6 +43,7 @@ Engine::TypeRegistry AllTypes() {
     Network::RegisterTypes(types);
     Services::RegisterTypes(types);
     Battle::RegisterTypes(types);
+    Meta::RegisterTypes(types);
     types.Add<ProjectInstaller>();
     return types;
 }
