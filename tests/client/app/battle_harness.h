@@ -15,6 +15,9 @@ namespace Testing {
 namespace CharacterIds {
 inline constexpr int kRam = 1, kSheep = 2, kWolf = 3, kDog = 4, kPig = 5, kBoar = 6, kQueen = 7, kBotRam = 8;
 }
+namespace PickUpIds {
+inline constexpr int kHeart = 2, kGrass = 3, kMushroom = 4, kBomb = 5, kIvy = 6;
+}
 
 /// The real battle scene, entered from an empty farm. Arrange the map first if need be, then start a battle:
 ///

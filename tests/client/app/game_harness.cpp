@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/data.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 
@@ -128,6 +129,16 @@ bool GameHarness::IsShown(std::string_view path) const {
 std::string GameHarness::TextAt(std::string_view path) const {
     return Base::Required(NodeAt(path).GetComponentInChildren<Engine::Text>(), fmt::format("A text in {}", path))
         .GetText();
+}
+
+bool GameHarness::IsTextShown(std::string_view text) const {
+    return std::ranges::any_of(World().FindComponents<Engine::Text>(),
+                               [text](const Engine::Text* label) { return label->GetText() == text; });
+}
+
+bool GameHarness::IsPlaying(std::string_view path) const {
+    const Engine::Node* node = FindNode(path);
+    return node && Base::Required(node->GetComponent<Engine::ParticleSystem>(), path).IsPlaying();
 }
 
 Engine::Vector2 GameHarness::ScreenPointOf(std::string_view path) const {

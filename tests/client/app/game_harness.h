@@ -81,6 +81,10 @@ public:
     bool IsShown(std::string_view path) const;
     /// Of the first `Text` on or below the node.
     std::string TextAt(std::string_view path) const;
+    /// Whether any `Text` that is shown reads exactly so.
+    bool IsTextShown(std::string_view text) const;
+    /// Of the particle effect on the node; false when there is no such node.
+    bool IsPlaying(std::string_view path) const;
     /// The middle of its rectangle, in pixels from the lower left corner.
     Engine::Vector2 ScreenPointOf(std::string_view path) const;
 

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "client/battle/leaderboard/leaderboard_service.h"
+#include "client/battle/npc/s_target_component.h"
+#include "client/battle/quests/quest_tracker.h"
+#include "client/battle/repositories/synced_repository.h"
+#include "client/battle/score/score_service.h"
+#include "client/battle/stats/player_character_stats_provider.h"
+#include "shared/model/room/events.h"
+#include "tests/client/app/battle/tapped_battle.h"
+
+namespace Code::Battle {
+namespace {
+
+using namespace Shared::Data;
+
+constexpr int kStranger = 100;
+
+class GameLoopTest : public testing::Test, public Testing::TappedBattle {
+protected:
+    GameLoopTest() { ClearMap(); }
+};
+
+TEST_F(GameLoopTest, AttacksOfAndOnCharactersThatAreGoneDoWhatTheyCan) {
+    StartSingleBattle();
+    const int me = Me().CharacterIndex();
+    const ISTarget& myself = STargetComponent::Of(Me());
+
+    Deliver(EndAttackEvent(me, kStranger));
+    Deliver(NpcAttackEvent(kStranger, me));
+    Deliver(AttackEvent(me, kStranger, true, 0, 0, 2));
+    EXPECT_TRUE(myself.InAttack());
+    Deliver(EndAttackEvent(me, kStranger));
+    EXPECT_FALSE(myself.InAttack());
+    EXPECT_EQ(Service<IScoreService>().Score(), 0);
+
+    Deliver(AttackEvent(kStranger, me, true, 3, 4, 2));
+    EXPECT_TRUE(myself.IsBusy());
+    EXPECT_EQ(PositionOf(Me()), Vector3(3, 0, 4));
+    EXPECT_EQ(Me().Direction(), SheepDirection::Right);
+    Deliver(EndAttackEvent(kStranger, me));
+    EXPECT_FALSE(myself.IsBusy());
+    EXPECT_EQ(Service<IPlayerCharacterStatsProvider>().LastOwner(), kStranger);
+    EXPECT_EQ(BattleErrors(), Texts());
+}
+
+TEST_F(GameLoopTest, WhatOthersPickUpEarnsNothing) {
+    for (const int id : {Testing::PickUpIds::kGrass, Testing::PickUpIds::kMushroom}) {
+        PlaceLoot(GameItemType::PickUp, id, {9, 0, 6});
+    }
+    StartSingleBattle();
+    ASSERT_EQ(Items().size(), 2);
+    for (const GatheringItem* item : Items()) Deliver(ItemPickedUpEvent(kStranger, item->SceneObjectIndex()));
+
+    EXPECT_EQ(Service<IScoreService>().Score(), 0);
+    EXPECT_EQ(Service<IQuestTracker>().ActiveQuestCount(), 1);
+}
+
+TEST_F(GameLoopTest, TheLeaderboardRanksPlayersAndANewcomerTakesAVacatedPlaceInATie) {
+    StartSingleBattle();
+    auto& board = Service<ILeaderboardService>();
+    board.RemoveScore(Me().CharacterIndex());
+    const auto add = [&](int index, int experience, std::optional<int> player = kStranger) {
+        LiveCharacterDataLight record = RecordOf(Me());
+        record.Index = index;
+        record.PlayerIndex = player;
+        record.Experience = experience;
+        Service<ILiveCharacterRepository>().Add(record);
+        board.UpdateScore(index);
+    };
+
+    for (const int index : {11, 12, 13}) add(index, 20);
+    add(14, 50);
+    add(15, 90, std::nullopt);
+    EXPECT_EQ(board.GetLeaderboard().Keys(), (std::vector{14, 11, 12, 13}));
+
+    board.RemoveScore(12);
+    add(16, 20);
+    EXPECT_EQ(board.GetLeaderboard().Keys(), (std::vector{14, 11, 16, 13}));
+    EXPECT_EQ(board.GetPlace(16), 3);
+    EXPECT_EQ(board.GetPlace(12), -1);
+    EXPECT_EQ(board.GetScore(12), -1);
+}
+
+}  // namespace
+}  // namespace Code::Battle
