@@ -148,22 +148,37 @@ TEST_F(ServerTest, DoesNotShareAPortWithAnotherServer) {
     EXPECT_THROW(DevServer::Server({.UdpPort = Server->UdpPort()}), Base::Error);
 }
 
-using ProgramTest = Testing::LoopbackTest;
+/// The server as a process of its own, with the game's static data, and a player in one of its rooms.
+class ProgramTest : public Testing::LoopbackTest {
+protected:
+    void SetUp() override {
+        int httpPort = 0;
+        int udpPort = 0;
+        ASSERT_EQ(std::sscanf(Process.ReadLine().value().c_str(), "listening http=%d udp=%d", &httpPort, &udpPort), 2);
+        Ann = &AddPlayer("Ann", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", httpPort)}});
+        Join(*Ann);
+    }
 
-TEST_F(ProgramTest, TellsItsPortsServesTheGamesOwnDataAndStopsOnSigterm) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server");
-    Testing::ChildProcess process({program, "--http-port", "0", "--udp-port", "0"});
-    int httpPort = 0;
-    int udpPort = 0;
-    ASSERT_EQ(std::sscanf(process.ReadLine().value().c_str(), "listening http=%d udp=%d", &httpPort, &udpPort), 2);
-    LoopbackPlayer& ann = AddPlayer("Ann", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", httpPort)}});
-    Join(ann);
+    Testing::ChildProcess Process{
+        {std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server"), "--http-port", "0",
+         "--udp-port", "0"}};
+    LoopbackPlayer* Ann = nullptr;
+};
 
-    process.Signal(SIGTERM);
+TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {
+    Process.Signal(SIGTERM);
 
-    EXPECT_EQ(process.Wait(), 0);
-    Until([&] { return !ann.Client.Status().IsConnectedToRoom(); });
+    EXPECT_EQ(Process.Wait(), 0);
+    Until([&] { return !Ann->Client.Status().IsConnectedToRoom(); });
     EXPECT_FALSE(Log.Contains("Connection lost"));
+}
+
+TEST_F(ProgramTest, ItsCrashIsALostConnection) {
+    Process.Signal(SIGKILL);
+
+    Until([&] { return *Ann->Client.Disconnects == 2; });
+    EXPECT_FALSE(Ann->Client.Status().IsConnectedToRoom());
+    EXPECT_EQ(Log.Count("Connection lost on InRoom status."), 1);
 }
 
 }  // namespace
