@@ -74,7 +74,8 @@ void GameHarness::Launch() {
 void GameHarness::Start() {
     Launch();
     const bool hasArrived = StepUntil([this] {
-        if (IsShown("GdprPanel")) Tap("GdprPanel/Accept");
+        Engine::Node* accept = FindNode("GdprPanel/Accept");
+        if (accept && World().System<Engine::Input>().CanReach(*accept)) Tap(*accept);
         return IsLoaded("Farm");
     });
     if (!hasArrived) throw Base::Error(fmt::format("The farm was not loaded:\n{}", fmt::join(Errors(), "\n")));
