@@ -120,6 +120,21 @@ TEST_F(EndingsTest, AWonStageQuestPaysOnceAndAdvancesTheStage) {
     EXPECT_EQ(EventValues("Level_Start", "game_number"), Texts{"1"});
 }
 
+TEST_F(EndingsTest, ADefaultStagePaysMoreAsItsNumberGrowsButNothingAsAStandIn) {
+    const std::string shipped = World().Assets().ReadFile("config/stages.json");
+    Quit();
+    Options.AssetOverrides.Set("config/stages.json", R"({"_rawStages": [
+        {"_id": 9000, "_stageNumber": 3, "_isDefault": true, "_hammerCurrencyReward": 10, "_hammerIncreaseStep": 1.5,
+         "_quest": {"id": 9000, "type": "SheepSex", "goalValue": 1, "timer": 60}}], )" +
+                                                         shipped.substr(shipped.find(R"("_sheepStages")")));
+    for (const auto& [stage, reward] : {std::pair(3, 14), {4, 0}}) {
+        StartSingleBattle(stage);
+        Await(Service<IGameFinishService>().Win());
+        EXPECT_EQ(Find<GameFinishPanel>().GetPropertiesProvider()->Get<int>("hammer_reward"), reward);
+        UnloadBattle();
+    }
+}
+
 TEST_F(EndingsTest, RunningOutOfTimeLoses) {
     StartSingleBattle();
     const int seconds = static_cast<int>(Service<IQuestTracker>().StageQuest()->Timer());
