@@ -17,11 +17,16 @@ void RepositoryContainer::Describe(Engine::Schema<RepositoryContainer>& schema) 
 }
 
 template <class Request, class Response, class Record>
-Base::Task<> RepositoryContainer::GetAll(ISyncedRepository<Record>& repository) {
+Base::Task<> RepositoryContainer::GetAll(ISyncedRepository<Record>& repository, OnInserted onInsertedEvent) {
     try {
         const Response response = co_await _roomApi->SendRequest<Response>(Request());
         if (!response.Success()) throw Base::Error(response.Message);
-        for (const Record& record : response.Records) repository.Add(record);
+        Indexes indexes;
+        for (const Record& record : response.Records) {
+            repository.Add(record);
+            indexes.Add(record.Index);
+        }
+        if (onInsertedEvent) co_await onInsertedEvent(std::move(indexes));
     } catch (const std::exception& error) {
         _logger->Error(fmt::format("Equipments repository refresh error: {}", error.what()));
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "base/task.h"
+#include "client/battle/repositories/changes.h"
 #include "client/battle/repositories/synced_repository.h"
 #include "engine/container/injected.h"
 
@@ -39,8 +42,10 @@ public:
     ISceneObjectRepository& SceneObjectRepository() const override { return *_sceneObjectSyncedRepository; }
 
 private:
+    using OnInserted = std::function<Base::Task<>(Indexes)>;
+
     template <class Request, class Response, class Record>
-    Base::Task<> GetAll(ISyncedRepository<Record>& repository);
+    Base::Task<> GetAll(ISyncedRepository<Record>& repository, OnInserted onInsertedEvent = {});
 
     Engine::Injected<Velmor::IVelmorLogger> _logger;
     Engine::Injected<ILiveCharacterRepository> _liveCharacterSyncedRepository;

@@ -6,6 +6,7 @@
 #include "client/battle/room_flow/my_room_info_provider.h"
 #include "client/battle/spawning/character_manager.h"
 #include "client/battle/updates/gathering_items_repository.h"
+#include "client/meta/profile/first_run_profile.h"
 #include "client/network/backend/player_storage.h"
 #include "client/services/images/character_image_provider.h"
 #include "client/services/scenes/custom_scene_manager.h"
@@ -16,7 +17,7 @@
 #include "client/services/stats/project_stats_provider.h"
 #include "client/services/stats/selected_character_provider.h"
 #include "engine/navigation/nav_surface.h"
-#include "shared/model/profile/name_helpers.h"
+#include "shared/model/time/time_provider.h"
 #include "tools/dev-server/server.h"
 
 namespace Testing {
@@ -46,6 +47,14 @@ int NextId(const Velmor::EntityDictionary<Row>& rows) {
 }
 
 }  // namespace
+
+void DoTheFarmsPart(Engine::Container& project) {
+    Code::Meta::ProcessPlayer(project.Resolve<Code::Network::IClientPlayerStorage>(), project.Resolve<ITimeProvider>());
+    project.Resolve<ICharacterImageProvider>().Initialize().Result();
+    project.Resolve<ISelectedCharacterProvider>().Initialize().Result();
+    project.Resolve<IAvailableNpcService>().RefreshAvailable();
+    project.Resolve<IActiveStageService>().ResetQuest(StageType::Raw);
+}
 
 std::unique_ptr<BattleHarness> BattleHarness::AddPlayer() const {
     return std::unique_ptr<BattleHarness>(new BattleHarness(this));
@@ -108,7 +117,7 @@ void BattleHarness::LoadBattle(int gameParameterId, int stage) {
     if (!IsRunning()) Start();
     auto& stages = Service<ICurrentStageProvider>();
     while (stages.Get(StageType::Raw) < stage) stages.IncreaseStage(StageType::Raw);
-    DoTheFarmsPart();
+    DoTheFarmsPart(World().Project().GetContainer());
     Service<IProjectStatsProvider>().SetGameParameterId(gameParameterId);
     Await(Service<ICustomSceneManager>().LoadSceneAndSetActive(CustomSceneEnum::Game));
 }
@@ -208,20 +217,6 @@ void BattleHarness::Attack(const Character& target) {
     if (!Pursue([&] { return PositionOf(target); }, [&] { return me.InAttack(); }))
         throw Base::Error("No attack began");
     if (!StepUntil([&] { return !me.InAttack(); })) throw Base::Error("The attack did not end");
-}
-
-void BattleHarness::DoTheFarmsPart() {
-    Await(Service<ICharacterImageProvider>().Initialize());
-    Await(Service<ISelectedCharacterProvider>().Initialize());
-    Service<IAvailableNpcService>().RefreshAvailable();
-    Service<IActiveStageService>().ResetQuest(StageType::Raw);
-
-    auto& profiles = Service<Code::Network::IClientPlayerStorage>();
-    if (profiles.Get()) return;
-    const auto player = std::make_shared<Player>();
-    player->StringId = Base::Guid::NewGuid().ToString();
-    player->NickName = NameHelpers::GenerateNickName();
-    profiles.Set(player);
 }
 
 void BattleHarness::RequireRunningBattle() {

@@ -19,6 +19,9 @@ namespace PickUpIds {
 inline constexpr int kHeart = 2, kGrass = 3, kMushroom = 4, kBomb = 5, kIvy = 6;
 }
 
+/// Prepares what the real farm would for a battle: the profile, the unlocked kinds and a fresh stage quest.
+void DoTheFarmsPart(Engine::Container& project);
+
 /// The real battle scene, entered from an empty farm. Arrange the map first if need be, then start a battle:
 ///
 ///     ClearMap();
@@ -98,8 +101,6 @@ public:
 private:
     explicit BattleHarness(const BattleHarness* first) : GameHarness(first) { ReplaceScene("farm"); }
 
-    /// What the real farm prepares for a battle.
-    void DoTheFarmsPart();
     void RequireRunningBattle();
     bool IsMeAlive() const;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/battle/room_flow/my_room_info_provider.h"
+#include "client/battle/disconnect/disconnect_manager.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "tests/client/app/battle_harness.h"
 #include "tools/dev-server/server.h"
@@ -14,13 +14,13 @@ using namespace std::chrono_literals;
 class OnlineBattleTest : public testing::Test, public Testing::BattleHarness {
 protected:
     /// A map with these animals only, far from the players.
-    void Serve(std::vector<int> characterIds, Platform::NetworkFaults faults = {}) {
+    void Serve(std::vector<int> characterIds) {
         const auto designer = AddPlayer();
         designer->ClearMap();
         float x = -18;
         for (const int id : characterIds) designer->PlaceCharacter(id, {x += 6, 0, -18});
-        Server.emplace(DevServer::ServerOptions{
-            .Faults = faults, .Storage = std::make_shared<Shared::Data::DataStorage>(designer->Storage())});
+        Server.emplace(
+            DevServer::ServerOptions{.Storage = std::make_shared<Shared::Data::DataStorage>(designer->Storage())});
     }
 
     std::optional<DevServer::Server> Server;
@@ -85,6 +85,27 @@ TEST_F(OnlineBattleTest, BobTakesOverTheAnimalsWhenAnnLeaves) {
         }
     }
     EXPECT_GT(std::ranges::min(walked), 1);
+    EXPECT_EQ(Errors(), Texts{});
+}
+
+TEST_F(OnlineBattleTest, BothSeeTheSameFightAndAnnCanLeaveAndComeBack) {
+    Serve({Testing::CharacterIds::kSheep});
+    StartOnlineBattle(*Server);
+    Bob->StartOnlineBattle(*Server);
+    const int sheep = Bob->Nearest(CharacterType::Sheep).CharacterIndex();
+    Bob->Attack(*Bob->FindCharacter(sheep));
+    ASSERT_TRUE(StepUntil([&] { return !FindCharacter(sheep) && !Bob->FindCharacter(sheep); }));
+    ASSERT_TRUE(StepUntil([&] { return RecordOf(Nearest(CharacterType::Raw)).Experience > 0; }));
+
+    // The status goes on saying "in a room", so the heartbeat and the transforms meet a peer that has left.
+    Await(Service<IDisconnectManager>().Disconnect());
+    Advance(8s);
+    EXPECT_FALSE(IsShown("DisconnectPanel"));
+    EXPECT_TRUE(Bob->Characters(CharacterType::Raw).empty());
+    UnloadBattle();
+    StartOnlineBattle(*Server);
+    ASSERT_TRUE(StepUntil([&] { return Bob->Characters(CharacterType::Raw).size() == 1; }));
+    EXPECT_EQ(Characters(CharacterType::Sheep).size(), 1);
     EXPECT_EQ(Errors(), Texts{});
 }
 

@@ -129,6 +129,25 @@ TEST_F(RoomStateTest, AFaultyTransformAtJoiningCostsOnlyItsOwnCharacter) {
     EXPECT_EQ(World().FindComponents<Character>().size(), 3);
 }
 
+TEST_F(RoomStateTest, ASpawnThatNamesSomethingUnknownIsLoggedAndShowsNothing) {
+    StartSingleBattle();
+    SpawnedEvent event(kStranger, kRam);
+    event.Character = Ram(100, kStranger);
+    Log().Clear();
+
+    event.SpawnPointId = 99;
+    Deliver(event);
+    event.SpawnPointId = 1;
+    Deliver(event);
+    Storage().Maps.Clear();
+    Deliver(event);
+
+    for (const char* text : {"Can not get spawnPoint 99", "player 50 not found", "Can not get map"}) {
+        EXPECT_EQ(Log().Count(text), 1) << text;
+    }
+    EXPECT_FALSE(FindCharacter(100));
+}
+
 TEST_F(RoomStateTest, ARespawnedAnimalFindsItsOwnerWhicheverMessageComesFirst) {
     StartSingleBattle();
     const auto insertion = [this](int index) {

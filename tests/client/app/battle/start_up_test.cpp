@@ -5,7 +5,6 @@
 #include "client/battle/quests/quest_tracker.h"
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/battle/timer/game_timer_service.h"
-#include "client/network/backend/client_storage_container.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/requests.h"
@@ -147,15 +146,6 @@ const Failure kFailures[] = {
      "Service initialization fail: [UpdatesReceiver]", "6_update_receiver_initialization"},
     {"LostBeforeTheSpawn", DropConnectionAt<GetTransformsResponse>, "ReadyToSpawn error: not in room"},
     {"NeverSpawned", [](TappedBattle& battle) { battle.Lose<PlayerIsReadyToSpawnEvent>(); }, "not spawned in time"},
-    {"NoMap",
-     [](TappedBattle& battle) {
-         battle.Tamper<GetTransformsResponse>([&battle](auto&) {
-             auto mapless = std::make_shared<DataStorage>(battle.Storage());
-             mapless->Maps.Clear();
-             battle.Service<Network::ClientStorageContainer>().SetStorage(mapless);
-         });
-     },
-     "ReadyToSpawn error"},
     {"NoTemplate",
      [](TappedBattle& battle) {
          battle.Tamper<GetAllLiveCharactersResponse>([](auto& response) { response.Records.at(0).CharacterId = 99; });
@@ -187,11 +177,13 @@ TEST_F(DisconnectTest, ALostConnectionEndsTheBattleOnceThoughItIsReportedTwice) 
     Step();
     EXPECT_TRUE(IsShown("DisconnectPanel"));
     DropConnection();
+    ForgetSent();
     Advance(Base::FromSeconds(Service<IGameTimerService>().TimerTime() + 1));
 
     EXPECT_EQ(EventValues("Level_Finish", "finish_reason"), Texts{"Disconnected"});
     EXPECT_EQ(EventValues("Level_Finish", "result"), Texts{"Lose"});
     EXPECT_TRUE(IsShown("DisconnectPanel"));
+    EXPECT_TRUE(Sent<HeatBeatEvent>().empty());
     EXPECT_TRUE(Service<IDisconnectManager>().Disconnect().IsCompleted());
     EXPECT_EQ(BattleErrors(), Texts{});
 }
