@@ -13,13 +13,17 @@ using Texts = Testing::GameHarness::Texts;
 /// The built program as a process, on the harness's data folder.
 class ProgramTest : public testing::Test, public Testing::GameHarness {
 protected:
-    /// Its error output comes with the rest.
+    // SDL never frees its D-Bus connection, which would fail a sanitized program's exit.
+    ProgramTest() { DataFolder.Write("known_leaks", "leak:libdbus\n"); }
+
+    /// Its error output comes with the rest. `environment` is in the words of `env`.
     std::unique_ptr<Testing::ChildProcess> Run(const std::string& arguments, const std::string& environment = "") {
-        return std::make_unique<Testing::ChildProcess>(Texts{
-            "sh", "-c",
-            fmt::format("cd '{0}' && exec env XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=dummy {1} '{2}/ridiver' {3} 2>&1",
-                        DataFolder.Path().string(), environment,
-                        std::filesystem::path(Base::AssetsPath()).replace_filename("bin").string(), arguments)});
+        const auto program = std::filesystem::path(Base::AssetsPath()).replace_filename("bin/ridiver");
+        const std::string script = fmt::format(
+            "cd '{}' && exec env {} XDG_DATA_HOME=\"$PWD\" SDL_AUDIODRIVER=dummy "
+            "LSAN_OPTIONS=suppressions=known_leaks '{}' {} 2>&1",
+            DataFolder.Path().string(), environment, program.string(), arguments);
+        return std::make_unique<Testing::ChildProcess>(Texts{"sh", "-c", script});
     }
 
     static bool ReadUntil(const Testing::ChildProcess& program, std::string_view text) {
@@ -47,7 +51,7 @@ TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
     };
     for (const auto& [arguments, exitCode, text] : cases) {
         SCOPED_TRACE(arguments);
-        const auto program = Run(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
+        const auto program = Run(arguments, "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER");
         const std::string line = program->ReadLine().value_or("");
 
         EXPECT_NE(line.find(text), line.npos) << line;
@@ -58,6 +62,7 @@ TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
 }
 
 TEST_F(ProgramTest, WindowTakesTheClickAndTerminationSaves) {
+    // A save with hammers in it, from before any answer to the consent panel.
     Launch();
     Advance(std::chrono::seconds(1));
     const glm::ivec2 accept = ScreenPointOf("GdprPanel/Accept");
