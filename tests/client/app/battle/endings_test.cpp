@@ -284,6 +284,9 @@ TEST_F(EndingsTest, OnlineARamThatHasGrownBestsTheQueen) {
     PlaceCharacter(kQueen, kSpawnPoint - Vector3(5, 0, 0));
     GoOnline();
 
+    WalkTo(PositionOf(Nearest(CharacterType::Queen)), 1.5f);
+    EXPECT_FALSE(StepUntil([&] { return RecordOf(Me()).IsTired; }, 2s)) << "too young for the queen";
+
     WalkTo(kSpot, 1.5f);
     ASSERT_TRUE(StepUntil([&] { return IsShown("Me/Level2"); }));
     EXPECT_TRUE(IsPlaying("LevelUp")) << "a rise of one level is celebrated too";
