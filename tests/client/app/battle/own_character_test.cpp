@@ -150,7 +150,7 @@ TEST_F(OwnCharacterTest, ARivalCanBeAttackedOnlyDuringItsOwnAttackWhichSettlesAR
 
 TEST_F(OwnCharacterTest, ADeadRamKeepsNoActiveComponent) {
     Catalogue(kRam).Health = 1;
-    PlaceCharacter(kDog, {5, 0, 6});
+    PlaceLoot(Shared::Data::GameItemType::PickUp, Testing::PickUpIds::kBomb, {1, 0, 6});
     Begin();
     const Character& ram = Me();
 
