@@ -1,15 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "base/manual_time.h"
-#include "client/app/game.h"
-#include "engine/engine.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/tour/driver.h"
 
 namespace Testing {
 
@@ -19,122 +12,18 @@ struct AnalyticsEvent {
     Base::OrderedMap<std::string, std::string> Parameters;
 };
 
-/// The real game on the manual clock, in a temporary data folder, with the console captured. A base or member of a
-/// fixture: change `Options` if need be, then `Start`. What can't be done raises an error that says why.
-class GameHarness {
+/// The driver of the real game as a base or member of a fixture, with a view of what the game has reported.
+class GameHarness : public Tour::Driver {
 public:
-    using Texts = std::vector<std::string>;
-
-    /// Each frame holds one physics step.
-    static constexpr std::chrono::milliseconds kFrame{20};
-
-    GameHarness() : GameHarness(std::make_shared<Table>()) {}
-    ~GameHarness();
+    using Driver::Driver;
 
     /// One more player, on this one's clock and console. Stepping either steps both.
-    std::unique_ptr<GameHarness> AddPlayer() const;
-
-    /// Creates the game; no frame has run yet.
-    void Launch();
-    /// Launches, accepts the consent panel if it shows, and returns when the farm scene has been loaded.
-    void Start();
-    /// Ends the game as closing its window would. The data folder stays.
-    void Quit() { _game.reset(); }
-    void Restart();
-    bool IsRunning() const { return _game != nullptr; }
-    /// Makes a scene, such as "farm", hold `json`; by default nothing at all. Before the launch.
-    void ReplaceScene(const std::string& name, std::string json = "{}");
-
-    void Step(int frames = 1);
-    void Advance(Base::TimeSpan span) { Step(static_cast<int>(span / kFrame)); }
-    /// False when `done` hasn't come true within `limit` of game time.
-    [[nodiscard]] bool StepUntil(const std::function<bool()>& done, Base::TimeSpan limit = std::chrono::seconds(10));
-    /// Steps until the task has ended, and gives its result.
-    template <class T>
-    T Await(Base::Task<T> task, Base::TimeSpan limit = std::chrono::seconds(10)) {
-        (void)StepUntil([&] { return task.IsCompleted(); }, limit);
-        return task.Result();
-    }
-
-    Code::App::Game& Game() const { return Base::Required(_game, "The running game"); }
-    Engine::World& World() const { return Game().World(); }
-    Platform::Device& Device() const { return Game().Device(); }
-    bool IsLoaded(std::string_view scene) const { return World().FindScene(scene) != nullptr; }
-
-    /// A service of the newest scene, or of the project.
-    template <class T>
-    T& Service() const {
-        return World().Roots().back()->GetScene()->GetContainer().Resolve<T>();
-    }
-    /// The first active one in any scene, or else the first inactive one.
-    template <class T>
-    T& Find() const {
-        T* active = World().FindComponent<T>();
-        return Base::Required(active ? active : World().FindComponent<T>(Engine::Include::Inactive),
-                              Base::TypeName<T>());
-    }
-
-    /// A path names a node by itself and any of its ancestors, in order: "GdprPanel/Accept". An active node wins, then
-    /// one of a newer scene. Null when there is none.
-    Engine::Node* FindNode(std::string_view path) const;
-    Engine::Node& NodeAt(std::string_view path) const;
-    bool IsShown(std::string_view path) const;
-    /// Of the first `Text` on or below the node.
-    std::string TextAt(std::string_view path) const;
-    /// Whether any `Text` that is shown reads exactly so.
-    bool IsTextShown(std::string_view text) const;
-    /// Of the particle effect on the node; false when there is no such node.
-    bool IsPlaying(std::string_view path) const;
-    /// The middle of its rectangle, in pixels from the lower left corner.
-    Engine::Vector2 ScreenPointOf(std::string_view path) const;
-
-    // Pointer events, as from a window. Each runs the frame that handles it.
-    /// Raises when the node is hidden, off the screen or covered.
-    void Tap(std::string_view path) { Tap(NodeAt(path)); }
-    void Tap(Engine::Node& node);
-    void Press(Engine::Vector2 point);
-    void MovePointer(Engine::Vector2 point);
-    void Release();
-    /// Presses, moves by `offset` pixels, holds for `hold` and lets go.
-    void Drag(Engine::Vector2 from, Engine::Vector2 offset, Base::TimeSpan hold = {});
-    /// Into the text input that was tapped last.
-    void Type(std::string text);
+    std::unique_ptr<GameHarness> AddPlayer() const { return std::make_unique<GameHarness>(this); }
 
     /// From the analytics file, so those of earlier runs too. With no name, all of them.
     std::vector<AnalyticsEvent> Events(std::string_view name = {}) const;
     /// One parameter of each event of that name: `EventValues("loading_steps", "step_name")`.
     Texts EventValues(std::string_view name, const std::string& parameter) const;
-
-    LogCapture& Log() const { return _table->Log; }
-    /// The error lines, but for those that hold one of `expected` and the notes that a healthy run logs as errors.
-    Texts Errors(Texts expected = {}) const;
-
-    void SaveScreenshot(const std::string& pngFile) const { Game().Screenshot().SavePng(pngFile); }
-
-protected:
-    /// Shares the clock and the console of `first`.
-    explicit GameHarness(const GameHarness* first) : GameHarness(first->_table) {}
-
-private:
-    /// What the players of one test share.
-    struct Table {
-        LogCapture Log;
-        Base::ManualTime Time;
-        std::vector<GameHarness*> Players;
-    };
-
-    explicit GameHarness(std::shared_ptr<Table> table);
-
-    const std::shared_ptr<Table> _table;
-
-public:
-    TemporaryFolder DataFolder;
-    /// For the next launch. They hold a seed, and a router address where nobody listens.
-    Code::App::LaunchOptions Options;
-
-private:
-    std::unique_ptr<Code::App::Game> _game;
-    Engine::Vector2 _pointer{0};
 };
 
 }  // namespace Testing

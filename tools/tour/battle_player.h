@@ -1,0 +1,88 @@
+#pragma once
+
+#include "client/services/stages/quest.h"
+#include "client/services/stats/game_result.h"
+#include "platform/application/random.h"
+#include "tools/tour/battle_driver.h"
+#include "tools/tour/wayfinding.h"
+
+namespace Tour {
+
+/// Plays the battle that its driver's game is in, by the joystick alone, as a competent person would.
+///
+/// A few times a second it takes a look and picks whatever brings the goal nearest for the time it costs. Until the
+/// next look it walks to where that thing *was*, with an aim that is a little off. It runs no frame itself, so any
+/// number can share a clock:
+///
+///     while (!ann.Outcome() && !bob.Outcome()) {
+///         ann.Act();
+///         bob.Act();
+///         driver.Step();
+///     }
+class BattlePlayer {
+public:
+    /// One for each battle. It may be made before the scene has loaded, and outlive it.
+    BattlePlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _battle(driver), _random(seed) {}
+
+    /// Once a frame. While there is nothing to steer, it only lets go of the stick.
+    void Act();
+    /// Absent until the battle has ended; `None` for one that was left or cut off.
+    std::optional<Code::Services::GameEndResult> Outcome() const { return _outcome; }
+    /// Acts and steps until `done` or the battle's end. Says whether `done` came true.
+    bool PlayUntil(const std::function<bool()>& done, Base::TimeSpan limit = std::chrono::minutes(15));
+    /// Absent when `limit` runs out first.
+    std::optional<Code::Services::GameEndResult> PlayToTheEnd(Base::TimeSpan limit = std::chrono::minutes(15));
+
+private:
+    using Vector3 = Engine::Vector3;
+
+    /// What there is to play for at the moment.
+    struct Goal {
+        /// `Score` for a boss too, and `None` online.
+        Code::Services::QuestType Quest = Code::Services::QuestType::None;
+        bool IsOnline = false;
+        bool IsReadyForQueen = false;
+        bool IsHurt = false;
+    };
+
+    /// Something to walk to.
+    struct Errand {
+        Vector3 Place{0};
+        /// It stops this near.
+        float Reach = 0;
+        /// Worth for each second that it takes.
+        float Rate = 0;
+    };
+
+    bool CanSteer();
+    void Look();
+    Goal ReadGoal() const;
+    void ConsiderCharacters(const Goal& goal);
+    void ConsiderItems(const Goal& goal);
+    void Consider(Vector3 place, float reach, float worth, float secondsThere);
+    float WorthOf(const Code::Battle::Character& character, const Goal& goal) const;
+    float WorthOf(const Code::Battle::GatheringItem& item, const Goal& goal) const;
+    void Roam();
+    void Walk();
+
+    const Shared::Data::DataStorage& Catalogue() const;
+    /// Null for a box.
+    std::shared_ptr<const Shared::Data::PickUp> PickUpOf(const Code::Battle::GatheringItem& item) const;
+    const Engine::NavMesh& Ground() const;
+    Vector3 Here() const { return BattleDriver::PositionOf(_battle.Me()); }
+
+    Driver& _driver;
+    BattleDriver _battle;
+    Platform::Random _random;
+
+    bool _hasBegun = false;
+    std::optional<Code::Services::GameEndResult> _outcome;
+    Base::TimeSpan _nextLook{};
+    std::optional<Errand> _errand;
+    std::vector<Hazard> _hazards;
+    float _aimError = 0;
+    /// Where it goes while nothing is worth an errand.
+    std::optional<Vector3> _landmark;
+};
+
+}  // namespace Tour
