@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
 #include <vector>
 
 #include <enet/enet.h>
@@ -17,6 +18,7 @@ constexpr enet_uint8 kReliableChannel = 0;
 constexpr enet_uint8 kUnreliableChannel = 1;
 constexpr std::size_t kChannelCount = 2;
 constexpr std::size_t kFrameByteSize = 1;
+constexpr std::size_t kChecksumSize = 4;
 constexpr std::size_t kMaxDatagramSize = 1 << 20;
 /// A flood must not keep one poll busy for ever.
 constexpr int kMaxEventsPerService = 1024;
@@ -36,7 +38,7 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 }
 
 std::size_t MaxSinglePacketSize(const ENetPeer& peer) {
-    return peer.mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment) - kFrameByteSize;
+    return peer.mtu - sizeof(ENetProtocolHeader) - kChecksumSize - sizeof(ENetProtocolSendFragment) - kFrameByteSize;
 }
 
 void LeaveTimeoutsToUs(ENetPeer& peer) {
@@ -47,12 +49,18 @@ void LeaveTimeoutsToUs(ENetPeer& peer) {
 
 EnetHost::EnetHost(Role role, const EndPoint& local, const UdpSettings& settings, const UdpTimings& timings)
     : _role(role), _connectionKey(settings.ConnectionKey), _timings(timings) {
-    [[maybe_unused]] static const int initialized = enet_initialize();
+    // The first checksum fills ENet's table, which two threads must not do at once.
+    [[maybe_unused]] static const auto initialized = (enet_initialize(), enet_crc32(nullptr, 0));
     const ENetAddress address = ToEnet(local);
     _host = enet_host_create(&address, role == Role::Server ? settings.MaxConnections : 1, kChannelCount, 0, 0);
     if (_host == nullptr) throw Base::Error(fmt::format("Can't open a UDP socket on {}", local.ToString()));
     _host->maximumPacketSize = kMaxDatagramSize + kFrameByteSize;
     _host->maximumWaitingData = 4 * kMaxDatagramSize;
+    // The checksum covers the connection's random number. Without it, a socket that gets the port of one that has just
+    // closed takes what is still being resent to that one, its disconnect included, for its own.
+    _host->checksum = &enet_crc32;
+    // ENet's own seed is the host's address and the second, which two sockets in a row share.
+    _host->randomSeed = std::random_device()();
 
     if (!settings.Faults.Any()) return;
     _faults.emplace(settings.Faults);
