@@ -1,5 +1,27 @@
 #include "client/meta/register_types.h"
 
+#include "client/meta/chests/chest_panel.h"
+#include "client/meta/chests/chest_result_panels.h"
+#include "client/meta/chests/chest_reward_presenter.h"
+#include "client/meta/chests/chest_toggle.h"
+#include "client/meta/chests/everyday_chest_panel.h"
+#include "client/meta/chests/lootbox_collection_presenter.h"
+#include "client/meta/chests/win_streak_chest.h"
+#include "client/meta/menu/character_previewer.h"
+#include "client/meta/menu/main_panel.h"
+#include "client/meta/menu/main_scene_controller.h"
+#include "client/meta/menu/main_scene_installer.h"
+#include "client/meta/menu/no_internet_panel.h"
+#include "client/meta/menu/notifications.h"
+#include "client/meta/rating/rate_us_panel.h"
+#include "client/meta/rating/rating_panel.h"
+#include "client/meta/rating/tournament_panel.h"
+#include "client/meta/shop/buy_skin_failed_panel.h"
+#include "client/meta/shop/chest_shop_panel.h"
+#include "client/meta/shop/shop_lootbox_collection_presenter.h"
+#include "client/meta/shop/shop_panel.h"
+#include "client/meta/shop/shop_skin_collection_presenter.h"
+#include "client/meta/shop/shop_skin_presenter.h"
 #include "client/meta/widgets/booster_presenter.h"
 #include "client/meta/widgets/npc_unlock_widget.h"
 #include "client/meta/widgets/stage_widget.h"
@@ -10,6 +32,13 @@
 namespace Code::Meta {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<MainSceneInstaller, MainSceneController, MainScenePostResolveAction, CharacterPreviewer>();
+    types.Add<MainPanel, NoInternetPanel, LootboxNotification, ShopNotification>();
+    types.Add<ChestPanel, ChestToggle, LootboxCollectionPresenter, PlayerLootboxPresenter, WinStreakChest>();
+    types.Add<ChestOpenPanel, MultiChestOpenPanel, EverydayChestPanel, ChestRewardPresenter>();
+    types.Add<ShopPanel, ShopSkinCollectionPresenter, ShopSkinPresenter, BuySkinFailedPanel>();
+    types.Add<ChestShopPanel, ShopLootboxCollectionPresenter, LootboxShopItemPresenter>();
+    types.Add<RatingPanel, TournamentPanel, PlaceData, RateUsPanel>();
     types.Add<StageWidget, StagePresenter, StateQuestInfoWidget, NpcUnlockWidget>();
     types.Add<SupportWidget, BoosterPresenter>();
 }

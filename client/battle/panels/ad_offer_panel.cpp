@@ -18,7 +18,7 @@ void AdOfferPanel::WatchRewardedAd() {
 }
 
 void AdOfferPanel::CheckRewardedAd() {
-    (_adManager->IsReady(Services::AdNetworkManager::REWARDED_PLACEMENT_ID) ? _onAdsReady : _onLoadAds).Invoke();
+    (IsRewardedAdReady(*_adManager) ? _onAdsReady : _onLoadAds).Invoke();
 }
 
 }  // namespace Code::Battle

@@ -77,4 +77,8 @@ private:
     bool _initialized = false;
 };
 
+inline bool IsRewardedAdReady(const IAdNetworkManager& ads) {
+    return ads.IsReady(AdNetworkManager::REWARDED_PLACEMENT_ID);
+}
+
 }  // namespace Code::Services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/task.h"
 #include "shared/model/catalogue/loot_boxes.h"
 
@@ -7,7 +9,8 @@ namespace Code::Services {
 
 class ILootboxOpener {
 public:
-    using Opening = Base::Task<Shared::Data::LootBoxOpenResult>;
+    /// Empty when nothing was opened.
+    using Opening = Base::Task<std::optional<Shared::Data::LootBoxOpenResult>>;
 
     virtual ~ILootboxOpener() = default;
 
