@@ -22,6 +22,16 @@
 #include "client/meta/shop/shop_panel.h"
 #include "client/meta/shop/shop_skin_collection_presenter.h"
 #include "client/meta/shop/shop_skin_presenter.h"
+#include "client/meta/buildings/building_item.h"
+#include "client/meta/buildings/building_progress_widget.h"
+#include "client/meta/buildings/building_provider.h"
+#include "client/meta/buildings/building_zone_service.h"
+#include "client/meta/farm/battle_portal.h"
+#include "client/meta/farm/farm_overlay_panel.h"
+#include "client/meta/farm/farm_scene_controller.h"
+#include "client/meta/farm/farm_scene_installer.h"
+#include "client/meta/farm_character/farm_character_manager.h"
+#include "client/meta/farm_character/farm_player_input_movement.h"
 #include "client/meta/widgets/booster_presenter.h"
 #include "client/meta/widgets/npc_unlock_widget.h"
 #include "client/meta/widgets/stage_widget.h"
@@ -41,6 +51,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<RatingPanel, TournamentPanel, PlaceData, RateUsPanel>();
     types.Add<StageWidget, StagePresenter, StateQuestInfoWidget, NpcUnlockWidget>();
     types.Add<SupportWidget, BoosterPresenter>();
+    types.Add<FarmSceneInstaller, FarmSceneController, FarmOverlayPanel, BattlePortal>();
+    types.Add<FarmCharacterManager, FarmPlayerInputMovement>();
+    types.Add<BuildingItem, BuildingProvider, BuildingZoneController, BuildingZoneService, BuildingProgressWidget>();
 }
 
 }  // namespace Code::Meta
