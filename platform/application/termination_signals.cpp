@@ -11,6 +11,10 @@ sigset_t Signals() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    // A held signal arrives even where it is ignored, which would defeat `nohup`.
+    struct sigaction onHangUp{};
+    sigaction(SIGHUP, nullptr, &onHangUp);
+    if (onHangUp.sa_handler != SIG_IGN) sigaddset(&signals, SIGHUP);
     return signals;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-/// SIGTERM and SIGINT as something to ask about, so that a program can end in good order.
+/// SIGTERM, SIGINT and SIGHUP (a closed terminal) as something to ask about, so that a program can end in good order.
 namespace Platform::TerminationSignals {
 
 /// From now on the signals wait to be asked for. Call it first thing in `main`: only later threads inherit it.

@@ -24,7 +24,6 @@ void FileAnalyticsKit::ReportEvent(const std::string& name, const AnalyticsParam
 
     Json values = Json::object();
     for (const auto& [key, value] : parameters) {
-        if (values.size() == kMaxEventParameters) break;
         values[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
     const Json event{{"time", Base::Time::UtcNow().ToIso()}, {"event", name}, {"parameters", values}};

@@ -33,14 +33,11 @@ struct Revenue {
 /// An analytics service. Main thread only. What is reported before `Start` is dropped.
 class IAnalyticsKit {
 public:
-    static constexpr std::size_t kMaxEventParameters = 25;
-
     virtual ~IAnalyticsKit() = default;
 
     virtual void Start(const AnalyticsKitSettings& settings) = 0;
     virtual bool IsInitialized() const = 0;
 
-    /// Parameters beyond `kMaxEventParameters` are left out.
     virtual void ReportEvent(const std::string& name, const AnalyticsParameters& parameters = {}) = 0;
     virtual void ReportRevenue(const Revenue& revenue) = 0;
     virtual void SendEventsBuffer() = 0;

@@ -1,7 +1,6 @@
 #include "platform/settings/settings_store.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -12,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/text.h"
 
 namespace Platform {
 namespace {
@@ -34,15 +34,10 @@ std::string ToLine(const std::string& key, const SettingsStore::Value& value) {
 
 /// Throws when the record holds no value.
 SettingsStore::Value ValueOf(const Json& record) {
-    if (record.contains("int")) return record["int"].get<int>();
+    if (record.contains("int")) return Base::Required(Base::ParseNumber<int>(record["int"].dump()), "An integer");
     if (!record.contains("float")) return record.at("string").get<std::string>();
 
-    const auto text = record["float"].get<std::string>();
-    float real = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), real).ec != std::errc()) {
-        throw Base::FormatError("Not a number");
-    }
-    return real;
+    return Base::Required(Base::ParseNumber<float>(record["float"].get<std::string>()), "A number");
 }
 
 /// After a crash at any point, `path` holds either its old or its new content.

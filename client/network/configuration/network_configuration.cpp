@@ -63,11 +63,11 @@ std::uint16_t NetworkConfiguration::GetMatchMakerPort() const {
 }
 
 bool NetworkConfiguration::UsesDebugServer() const {
-    return _settings.ConnectType == ConnectType::DebugServer || _settings.ConnectType == ConnectType::Standalone;
+    return _settings.IsDebugServer() || _settings.IsStandAlone();
 }
 
 void NetworkConfiguration::RequirePair() const {
-    if (_settings.ConnectType != ConnectType::Pair) ThrowUnsupported(_settings.ConnectType);
+    if (!_settings.IsPair()) ThrowUnsupported(_settings.ConnectType);
 }
 
 void ThrowUnsupported(ConnectType connectType) {

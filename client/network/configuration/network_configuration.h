@@ -60,6 +60,11 @@ struct NetworkSettings {
     std::uint16_t PairMatchMakerPort = kDefaultUdpPort;
 
     static void Describe(Engine::Schema<NetworkSettings>& schema);
+
+    bool IsDebugServer() const { return ConnectType == Network::ConnectType::DebugServer; }
+    bool IsStandAlone() const { return ConnectType == Network::ConnectType::Standalone; }
+    bool IsPair() const { return ConnectType == Network::ConnectType::Pair; }
+    bool IsCluster() const { return ConnectType == Network::ConnectType::Cluster; }
 };
 
 class NetworkConfiguration final : public INetworkConfiguration {

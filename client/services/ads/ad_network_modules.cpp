@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "base/time_source.h"
 #include "base/type_name.h"
 
@@ -118,7 +119,7 @@ void AdNetworkRewardedVideoModule::OnRetryDelayPassed(std::chrono::milliseconds 
 
 void AdNetworkRewardedVideoModule::OnShowStarting() {
     _rewardReceived = false;
-    Base::Log::Info("[AdNetwork] Show rewarded ad, is ready: {}", IsReady() ? "True" : "False");
+    Base::Log::Info("[AdNetwork] Show rewarded ad, is ready: {}", Base::FlagText(IsReady()));
 }
 
 void AdNetworkRewardedVideoModule::OnHidden(const AdInfo& info) {

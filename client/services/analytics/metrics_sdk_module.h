@@ -7,7 +7,8 @@ namespace Code::Services {
 /// Hands events to the platform's analytics kit, which sends them on its own schedule: `sendBuffer` is ignored.
 class MetricsSdkModule final : public IAnalyticsModule {
 public:
-    static constexpr std::size_t MAX_EVENT_PARAMETERS = Platform::IAnalyticsKit::kMaxEventParameters;
+    /// Only `ReportEventPartially` keeps to it.
+    static constexpr std::size_t MAX_EVENT_PARAMETERS = 25;
 
     explicit MetricsSdkModule(Platform::IAnalyticsKit& kit) : _kit(kit) {}
 

@@ -34,7 +34,6 @@ Engine::Node* HierarchyNavigator::GetActiveExplosivesParent() {
 
 Engine::Node* HierarchyNavigator::GetNetworkPeersParent() {
     if (!Checked(_networkPeersParent, "Network peers")) {
-        // Not the active scene: while this one is being loaded, that is still another.
         _networkPeersParent = GetNode().GetScene()->Root().CreateChild("Network/Peers");
     }
     return _networkPeersParent.Get();

@@ -1,5 +1,6 @@
 #include "client/services/social/social_service.h"
 
+#include "base/text.h"
 #include "engine/engine.h"
 #include "platform/kits/social_kit.h"
 
@@ -20,7 +21,8 @@ Base::Task<bool> SocialService::Initialize() {
     const Base::CompletionSource<bool> answered;
     _kit->Initialize([answered] { answered.TrySetResult(true); },
                      [answered, &kit = *_kit](bool isGameShown) {
-                         Base::Log::Error("SOCIAL SDK HIDDEN: {}, INITED: {}", isGameShown, kit.IsInitialized());
+                         Base::Log::Error("SOCIAL SDK HIDDEN: {}, INITED: {}", Base::FlagText(isGameShown),
+                                          Base::FlagText(kit.IsInitialized()));
                          answered.TrySetResult(true);
                      });
     return answered.GetTask();

@@ -1,5 +1,6 @@
 #include "client/services/start/start_scene_post_resolve_action.h"
 
+#include "base/text.h"
 #include "client/services/ads/ad_network_manager.h"
 #include "client/services/analytics/analytics_service.h"
 #include "client/services/audio/audio_volume_manager.h"
@@ -107,7 +108,7 @@ void StartScenePostResolveAction::ConfigurationInitialize() {
 Base::Task<> StartScenePostResolveAction::InitializeSocialService() {
     SendAnalytics(Step::SOCIAL_INITIALIZATION);
     const bool isInitialized = co_await _socialService->Initialize();
-    Base::Log::Error("Social init: {}", isInitialized ? "True" : "False");
+    Base::Log::Error("Social init: {}", Base::FlagText(isInitialized));
 }
 
 Base::Task<> StartScenePostResolveAction::InitializeAdNetworkManager() {

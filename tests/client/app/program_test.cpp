@@ -80,12 +80,12 @@ TEST_F(ProgramTest, WindowTakesTheClickAndTerminationSaves) {
     EXPECT_EQ(program->Wait(), 0);
     EXPECT_TRUE(Platform::SettingsStore(DataFolder / "settings.jsonl").HasKey("gdpr_accepted"));
 
-    program = Run("--data-dir .");
+    program = Run("--data-dir .", "--default-signal=HUP");
     ASSERT_TRUE(Testing::PollUntil([&] {
         desktop.Do(fmt::format("mousemove {} {} click 1", accept.x, 720 - accept.y));
         return Base::ReadFile(DataFolder / "analytics.jsonl").find("5_Main_scene_loading") != std::string::npos;
     }));
-    program->Signal(SIGTERM);
+    program->Signal(SIGHUP);
     EXPECT_EQ(program->Wait(), 0);
 
     Start();

@@ -184,6 +184,10 @@ TEST_F(StartUpTest, AdCardCoversTheGameUntilItEndsOrIsClosed) {
     Tap("AdCard/Close");
     EXPECT_EQ(Await(closed, 100ms), VideoShowResult::CanceledByUser);
     EXPECT_NO_THROW(Tap("Farm/Play"));
+
+    const auto interrupted = showAd();
+    Quit();
+    EXPECT_EQ(interrupted.Result(), VideoShowResult::ApplicationClosed);
 }
 
 TEST_F(StartUpTest, TwoGamesShareAThreadAndNothingElse) {

@@ -40,7 +40,9 @@ TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveAnExitWithoutAnExplicitSave) {
 }
 
 TEST_F(SettingsStoreTest, DamagedSaveIsSetAsideAndWhatWasReadableIsKept) {
-    const std::string damaged = "{\"key\":\"a\",\"int\":1}\n\xff\x01\n{\"key\":\"b\",\"int\":2}\n{\"key\":\"c\",\"str";
+    const std::string damaged =
+        "{\"key\":\"a\",\"int\":1}\n\xff\x01\n{\"key\":\"a\",\"int\":1e30}\n"
+        "{\"key\":\"b\",\"int\":2}\n{\"key\":\"c\",\"str";
     _folder.Write("save", damaged);
     _folder.Write("save.damaged-1", "an earlier one");
 
