@@ -19,14 +19,13 @@ enum class ProgressExceptionCode : int {
 
 /// A refused operation. Without a message of its own, its text is the name of its code.
 template <class Enum>
-class CodedError : public Base::Error {
+class CodedError : public Base::WrappingError {
 public:
     Enum Code;
-    std::exception_ptr InnerException;
 
     explicit CodedError(Enum code) : CodedError(code, Velmor::EnumText(code)) {}
     CodedError(Enum code, const std::string& message, const std::exception_ptr& inner = nullptr)
-        : Error(message), Code(code), InnerException(inner) {}
+        : WrappingError(message, inner), Code(code) {}
 };
 
 class StoreException final : public CodedError<StoreOperationResultCode> {

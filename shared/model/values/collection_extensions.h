@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 
 #include "framework/serialization/entity_dictionary.h"
 #include "framework/sync/change_set.h"
@@ -25,9 +24,7 @@ bool TryGetValue(const Velmor::EntityDictionary<T>& dictionary, int key, std::sh
 /// Raises `KeyNotFoundError` when there is no such record.
 template <class T>
 const T& GetWithAssert(const Velmor::EntityDictionary<T>& dictionary, int id) {
-    if (const auto record = dictionary[id]) return *record;
-    throw Base::KeyNotFoundError("There is no " + Velmor::FullTypeName(typeid(T)) + " with id " + std::to_string(id) +
-                                 " in collection");
+    return dictionary.At(id);
 }
 
 }  // namespace EntityDictionaryExtensions
