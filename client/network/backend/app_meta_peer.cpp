@@ -102,7 +102,7 @@ void AppMetaPeer::RequireSuccess(const Velmor::HttpResponseBase& response, const
 }
 
 void AppMetaPeerFactory::Describe(Engine::Schema<AppMetaPeerFactory>& schema) {
-    schema.Field("_appMetaPeerTemplate", &AppMetaPeerFactory::_appMetaPeerTemplate);
+    schema.Field("appMetaPeerTemplate", &AppMetaPeerFactory::_appMetaPeerTemplate);
     schema.Inject(&AppMetaPeerFactory::_container);
 }
 

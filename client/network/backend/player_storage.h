@@ -22,9 +22,9 @@ public:
 /// Keeps the profile as JSON in the settings store.
 class PlayerStorage final : public IClientPlayerStorage, public Base::TaskScope {
 public:
-    static constexpr std::string_view kMyPlayerKey = "my-player";
+    static constexpr std::string_view MyPlayerKey = "my-player";
     /// Where a profile that can't be read is set aside, so that a new one doesn't overwrite it.
-    static constexpr std::string_view kUnreadablePlayerKey = "my-player-unreadable";
+    static constexpr std::string_view UnreadablePlayerKey = "my-player-unreadable";
 
     explicit PlayerStorage(Platform::ISettingsStore& settings) : _settings(settings) {}
 

@@ -15,7 +15,7 @@ namespace Code::Network {
 namespace {
 
 /// Passes over the route list.
-constexpr int kPingCount = 1;
+constexpr int PING_COUNT = 1;
 constexpr int kPingTimeoutMs = 1000;
 /// A route that answers sooner is taken without trying the rest.
 constexpr int kFastPingMs = 100;
@@ -91,7 +91,7 @@ Base::Task<std::optional<Route>> RoutesContainer::TryGetBestPingRoute(std::vecto
 
 Base::Task<Route> RoutesContainer::PingRoutes(Engine::Ref<IAppClientPeer> peer, std::vector<Route> routes) {
     std::vector<int> pings(routes.size(), std::numeric_limits<int>::max());
-    for (int pass = 0; pass < kPingCount; ++pass) {
+    for (int pass = 0; pass < PING_COUNT; ++pass) {
         for (std::size_t index = 0; index < routes.size(); ++index) {
             const Route& route = routes[index];
             const int ping = co_await peer->Ping(route.MatchMakerAddress, route.MatchMakerPort, kPingTimeoutMs);

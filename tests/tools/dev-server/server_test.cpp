@@ -1,6 +1,10 @@
 #include <filesystem>
 
 #include "client/network/batching/packet_info.h"
+#include "client/network/room/app_client_peer_factory.h"
+#include "client/network/room/remote_app_client_peer.h"
+#include "client/network/routes/route_provider.h"
+#include "framework/rooms/join_info.h"
 #include "tests/support/child_process.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
 
@@ -111,6 +115,20 @@ TEST_F(ServerTest, PlayersShareARoomUntilItIsFullButNeverWithThemselves) {
 
     for (const char* name : {"Bob", "Cat", "Dan"}) EXPECT_EQ(RoomOf(name), first) << name;
     EXPECT_EQ(RoomOf("Eve"), second);
+}
+
+TEST_F(ServerTest, APlayerCanJoinAnothersRoomByItsIdentifier) {
+    using namespace Code::Network;
+    const Base::Guid annsRoom = RoomOf("Ann");
+    LoopbackPlayer& bob = AddPlayer("Bob");
+    bob.Client.Service<ICurrentSessionProvider>().SetSessionId(Base::Guid::NewGuid());
+    bob.Client.Service<IRouteProvider>().SetRoute(Route{.BackendId = 1});
+    auto& peer = dynamic_cast<AppClientPeer&>(bob.Client.Service<IAppClientPeerFactory>().Create(/*isLocal=*/false));
+
+    Await(peer.DirectJoinGame(kAddress, Server->UdpPort(), annsRoom));
+
+    const auto players = peer.SendRequest<Shared::Data::GetAllPlayersResponse>(Shared::Data::GetAllPlayersRequest());
+    EXPECT_EQ(Await(players).Records.size(), 2);
 }
 
 TEST_F(ServerTest, APlayerWhoFallsSilentIsDroppedAndThenTheRoom) {

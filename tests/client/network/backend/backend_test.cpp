@@ -184,7 +184,7 @@ TEST(PlayerStorageTest, AnUnreadablePlayerIsSetAsideAndTheGameStartsWithoutOne) 
     settings.SetString("my-player", "{\"NickName\": ");
 
     EXPECT_EQ(PlayerStorage(settings).Get(), nullptr);
-    EXPECT_EQ(settings.GetString(PlayerStorage::kUnreadablePlayerKey), "{\"NickName\": ");
+    EXPECT_EQ(settings.GetString(PlayerStorage::UnreadablePlayerKey), "{\"NickName\": ");
     EXPECT_EQ(log.Errors().size(), 1);
 }
 

@@ -63,6 +63,15 @@ TEST_F(LocalPeerTest, ASingleBattleNeedsNoNetwork) {
     EXPECT_TRUE(Http.Requests.empty() && Udp.CalledPorts.empty());
 }
 
+TEST_F(LocalPeerTest, TheBoostersOfAJoinReachTheCharacter) {
+    Room().Connect(kSingle, "id", "Ann", /*onConnected=*/{}, /*activeBoosterList=*/{1, 2}).Result();
+
+    const auto ram = Await(Room().SendRequest<GetCharacterResponse>(GetCharacterRequest(Spawn()))).Character;
+
+    EXPECT_EQ(ram.value().CurrentHealth, 3 + 2);
+    EXPECT_EQ(ram.value().Damage, 10 + 3 * 3);
+}
+
 TEST_F(LocalPeerTest, AnAnswerComesWithAPumpAndServesEveryRequestThatWaitedForIt) {
     const auto first = Ping(1);
     const auto second = Ping(2);
