@@ -72,8 +72,10 @@ void Character::SetDirection(SheepDirection direction) {
 }
 
 void Character::FaceAwayFrom(Engine::Vector3 lastPosition) {
-    const float x = GetNode().Position().x;
-    if (x != lastPosition.x) SetDirection(x > lastPosition.x ? SheepDirection::Left : SheepDirection::Right);
+    // A root's yaw of 180 is not exact, so a walk straight up the screen drifts sideways by a hair.
+    constexpr float kDrift = 1e-5f;
+    const float step = GetNode().Position().x - lastPosition.x;
+    if (std::abs(step) > kDrift) SetDirection(step > 0 ? SheepDirection::Left : SheepDirection::Right);
 }
 
 void Character::Flip() {

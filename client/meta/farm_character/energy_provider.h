@@ -1,44 +1,19 @@
 #pragma once
 
-#include "client/services/lifecycle/initializable.h"
-#include "engine/container/injected.h"
-
-namespace Platform {
-class ISettingsStore;
-}
-namespace Code::Services {
-class IUIEventInvoker;
-}
+#include "client/services/economy/stored_amount.h"
+#include "client/services/ui_events/ui_event_dispatcher.h"
 
 namespace Code::Meta {
 
-/// A stored amount of energy, which nothing spends yet. Every change is saved, and raises `EnergyChangedUiEvent`.
-class IEnergyProvider : public Services::IInitializable {
-public:
-    virtual int Amount() const = 0;
-    virtual void Add(int count) = 0;
-    /// May leave less than none.
-    virtual void TakeAway(int count) = 0;
-};
+/// The player's energy, which nothing earns or spends yet.
+class IEnergyProvider : public virtual Services::IStoredAmount {};
 
-class EnergyProvider final : public IEnergyProvider, public Base::TaskScope {
-public:
-    static void Describe(Engine::Schema<EnergyProvider>& schema);
-
-    Base::Task<bool> Initialize() override;
-    void Flush() override {}
-
-    int Amount() const override { return _amount; }
-    void Add(int count) override;
-    void TakeAway(int count) override;
-
+class EnergyProvider final : public Services::StoredAmount, public IEnergyProvider {
 private:
-    void Announce(int amount);
-    void Change(int amount);
-
-    Engine::Injected<Services::IUIEventInvoker> _uiEventInvoker;
-    Engine::Injected<Platform::ISettingsStore> _store;
-    int _amount = 0;
+    std::string_view Key() const override { return "energy_amount"; }
+    void Announce(Services::IUIEventInvoker& invoker) const override {
+        invoker.Invoke(Services::EnergyChangedUiEvent(Amount()));
+    }
 };
 
 }  // namespace Code::Meta

@@ -1,43 +1,18 @@
 #pragma once
 
-#include "client/services/lifecycle/initializable.h"
-#include "engine/container/injected.h"
-
-namespace Platform {
-class ISettingsStore;
-}
+#include "client/services/economy/stored_amount.h"
+#include "client/services/ui_events/ui_event_dispatcher.h"
 
 namespace Code::Services {
 
-class IUIEventInvoker;
+/// The hammers that battles earn and buildings cost.
+class IHammerCurrencyProvider : public virtual IStoredAmount {};
 
-/// The hammers that battles earn and buildings cost. Every change is saved, and raises `StarsChangedUiEvent`.
-class IHammerCurrencyProvider : public IInitializable {
-public:
-    virtual int Amount() const = 0;
-    virtual void Add(int count) = 0;
-    /// May leave less than none: the caller checks the price.
-    virtual void TakeAway(int count) = 0;
-};
-
-class HammerCurrencyProvider final : public IHammerCurrencyProvider, public Base::TaskScope {
-public:
-    static void Describe(Engine::Schema<HammerCurrencyProvider>& schema);
-
-    Base::Task<bool> Initialize() override;
-    void Flush() override {}
-
-    int Amount() const override { return _amount; }
-    void Add(int count) override;
-    void TakeAway(int count) override;
-
+class HammerCurrencyProvider final : public StoredAmount, public IHammerCurrencyProvider {
 private:
-    void Announce(int amount);
-    void Change(int amount);
-
-    Engine::Injected<IUIEventInvoker> _uiEventInvoker;
-    Engine::Injected<Platform::ISettingsStore> _store;
-    int _amount = 0;
+    // Players' saves call the hammers stars.
+    std::string_view Key() const override { return "star_amount"; }
+    void Announce(IUIEventInvoker& invoker) const override { invoker.Invoke(StarsChangedUiEvent(Amount())); }
 };
 
 }  // namespace Code::Services

@@ -93,5 +93,26 @@ TEST_F(ProgramTest, WindowTakesTheClickAndTerminationSaves) {
     EXPECT_EQ(Service<Services::IHammerCurrencyProvider>().Amount(), 12);
 }
 
+TEST_F(ProgramTest, DragInTheWindowWalksTheRamIntoAPortalAndStartsABattle) {
+    Start();
+    Quit();
+    DataFolder.Write("analytics.jsonl", "");
+    DataFolder.Write("offline.json", Options.Settings.Json);
+    const auto awaitStep = [&](std::string_view step) {
+        return Testing::PollUntil(
+            [&] { return Base::ReadFile(DataFolder / "analytics.jsonl").find(step) != step.npos; });
+    };
+    const Testing::VirtualDesktop desktop;
+    const auto program = Run("--data-dir . --config offline.json");
+    ASSERT_TRUE(awaitStep("11_Show_main_menu"));
+
+    // Held, so that no timing matters: the ram comes to rest against the arch.
+    desktop.Do("mousemove 640 400 mousedown 1 mousemove 540 348");
+
+    EXPECT_TRUE(awaitStep("7_matchmaking_finish"));
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+}
+
 }  // namespace
 }  // namespace Code::App

@@ -1,0 +1,221 @@
+#include "client/meta/farm/farm_overlay_panel.h"
+#include "client/meta/farm_character/energy_provider.h"
+#include "client/network/backend/player_storage.h"
+#include "client/services/stages/current_stage_provider.h"
+#include "client/services/stats/project_stats_provider.h"
+#include "engine/graphics/camera.h"
+#include "shared/model/profile/player.h"
+#include "tests/client/app/farm/farm_fixture.h"
+#include "tools/dev-server/server.h"
+
+namespace Code::Meta {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Services;
+using Battle::SheepDirection;
+
+class FarmTest : public Testing::FarmFixture {
+protected:
+    Engine::Camera& Camera() const { return Find<Engine::Camera>(); }
+    int Mode() const { return Service<IProjectStatsProvider>().GameParameterId(); }
+    auto BattlesStarted() const {
+        return std::ranges::count(EventValues("battle_loading_steps", "step_name"), "1_start_button");
+    }
+
+    void ReachStage(int stage) {
+        auto& stages = Service<ICurrentStageProvider>();
+        while (stages.Get(StageType::Raw) < stage) stages.IncreaseStage(StageType::Raw);
+        Restart();
+    }
+
+    /// The cells that are shown, from the left: "3 npc", "4", "5 boss".
+    Texts Track() const {
+        Texts cells;
+        for (const Engine::Node* slot : NodeAt("StageTrack").Children()) {
+            if (!slot->ActiveSelf()) continue;
+            cells.push_back(TextAt(slot->Name() + "/Number") + (IsShown(slot->Name() + "/Boss") ? " boss" : "") +
+                            (IsShown(slot->Name() + "/Npc") ? " npc" : ""));
+        }
+        return cells;
+    }
+};
+
+TEST_F(FarmTest, NewPlayerGetsOneProfileAndSeesWhereToGo) {
+    Start();
+    Step();
+
+    EXPECT_TRUE(IsShown("ControlsPanel/Tutorial"));
+    for (const char* sight : {"Ram", "SinglePortal", "OnlinePortal", "Well"}) {
+        const Engine::Vector2 point = Camera().WorldToScreenPoint(NodeAt(sight).Position());
+        EXPECT_EQ(point, glm::clamp(point, Engine::Vector2(100), Engine::Vector2(1180, 620))) << sight;
+    }
+    EXPECT_EQ(EventValues("loading_steps", "step_name").back(), "11_Show_main_menu");
+
+    const auto profile = Service<Network::IClientPlayerStorage>().Get();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->NickName.starts_with("Player_"));
+    EXPECT_EQ(profile->StringId.size(), 36);
+    Restart();
+    EXPECT_EQ(Service<Network::IClientPlayerStorage>().Get()->StringId, profile->StringId);
+}
+
+TEST_F(FarmTest, RamGoesWhereTheStickPointsAtOneSpeedAndStopsDead) {
+    Start();
+    Step();
+    const Engine::Vector2 onScreen = Camera().WorldToScreenPoint(PositionOf(Ram()));
+    const struct {
+        Engine::Vector2 Drag;
+        Vector3 Heading;
+        SheepDirection Facing;
+    } cases[] = {
+        {{0, -80}, {0, 0, 1}, SheepDirection::Left},  {{0, 80}, {0, 0, -1}, SheepDirection::Left},
+        {{20, 0}, {-1, 0, 0}, SheepDirection::Right}, {{0, -80}, {0, 0, 1}, SheepDirection::Right},
+        {{-80, 0}, {1, 0, 0}, SheepDirection::Left},
+    };
+    for (const auto& [drag, heading, facing] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", drag.x, drag.y));
+        Press({400, 300});
+        MovePointer(Engine::Vector2(400, 300) + drag);
+        Step(2);
+        const Vector3 start = PositionOf(Ram());
+        Advance(400ms);
+        EXPECT_LT(glm::distance(PositionOf(Ram()) - start, heading * 2.2f), 0.01f);
+        EXPECT_EQ(Ram().Direction(), facing);
+
+        Release();
+        Step();
+        const Vector3 end = PositionOf(Ram());
+        Advance(200ms);
+        EXPECT_LT(glm::distance(PositionOf(Ram()), end), 0.001f);
+        EXPECT_LT(glm::distance(Camera().WorldToScreenPoint(end), onScreen), 1);
+    }
+    EXPECT_FALSE(IsShown("ControlsPanel/Tutorial"));
+}
+
+TEST_F(FarmTest, PortalsAndButtonsStartTheirBattleWhichLeadsBack) {
+    const DevServer::Server server;
+    UseServer(server);
+    Start();
+    const std::pair<std::string, int> cases[] = {
+        {"SinglePortal", Project::GameParameters::SINGLE},
+        {"OnlinePortal", Project::GameParameters::MULTIPLAYER},
+        {"SingleButton", Project::GameParameters::SINGLE},
+        {"MultiplayerButton", Project::GameParameters::MULTIPLAYER},
+    };
+    int battles = 0;
+    for (const auto& [way, mode] : cases) {
+        SCOPED_TRACE(way);
+        if (way.ends_with("Button")) {
+            Tap(way);
+        } else {
+            ASSERT_TRUE(Walk(NodeAt(way).Position()));
+        }
+        ASSERT_TRUE(StepUntil([&] { return IsLoaded("Game"); }));
+        FinishLoading();
+        EXPECT_EQ(Mode(), mode);
+        EXPECT_EQ(BattlesStarted(), ++battles);
+
+        ASSERT_TRUE(StepUntil([&] { return IsShown("PlayerOverlayPanel"); }));
+        Tap("PlayerOverlayPanel/SettingsButton");
+        Advance(500ms);
+        Tap("LeaveButton");
+        ASSERT_TRUE(StepUntil([&] { return IsShown("FarmOverlayPanel"); }));
+    }
+    // While the server is still there.
+    Quit();
+}
+
+TEST_F(FarmTest, PortalTakesTwoUnbrokenSeconds) {
+    Start();
+    StandOn("SinglePortal");
+    Advance(1s);
+    EXPECT_NEAR(ArcOf("SinglePortal/Fill"), 180, 8);
+    Advance(900ms);
+    StepOff();
+    EXPECT_EQ(ArcOf("SinglePortal/Fill"), 360);
+    Advance(1s);
+
+    StandOn("SinglePortal");
+    Advance(1900ms);
+    EXPECT_FALSE(IsShown("FarmOverlayPanel/Loading"));
+    Advance(140ms);
+    EXPECT_TRUE(IsShown("FarmOverlayPanel/Loading"));
+    EXPECT_EQ(BattlesStarted(), 0);
+    Advance(100ms);
+    EXPECT_EQ(BattlesStarted(), 1);
+}
+
+TEST_F(FarmTest, FirstRequestForABattleWins) {
+    Start();
+    StandOn("OnlinePortal");
+    Advance(1900ms);
+
+    // The portal fires during the tap's wait.
+    Tap("SingleButton");
+    Find<FarmOverlayPanel>().OnMultiplayerButton();
+    ASSERT_TRUE(StepUntil([&] { return IsLoaded("Game"); }));
+    FinishLoading();
+
+    EXPECT_EQ(Mode(), Project::GameParameters::SINGLE);
+    EXPECT_EQ(BattlesStarted(), 1);
+}
+
+TEST_F(FarmTest, OverlayCountsHammersZoomsAndOpensTheSettings) {
+    StartWith(7);
+    EXPECT_EQ(TextAt("Hammers"), "7");
+    Hammers().Add(5);
+    EXPECT_EQ(TextAt("Hammers"), "12");
+
+    Step();
+    const float near = Camera().OrthographicSize();
+    Tap("ZoomButton");
+    Advance(2s);
+    EXPECT_GT(Camera().OrthographicSize(), near);
+    Tap("ZoomButton");
+    Advance(2s);
+    EXPECT_EQ(Camera().OrthographicSize(), near);
+
+    Tap("SettingsButton");
+    Advance(500ms);
+    Tap("SettingsPanel/CloseButton");
+    EXPECT_FALSE(IsShown("SettingsPanel"));
+    EXPECT_TRUE(Walk({0, 0, 3}));
+
+    Find<FarmOverlayPanel>().Close();
+    Hammers().Add(1);
+    EXPECT_EQ(TextAt("Hammers/Amount"), "12");
+}
+
+TEST_F(FarmTest, StageTrackAndUnlockCardFollowTheStage) {
+    Start();
+    EXPECT_EQ(Track(), (Texts{"1", "2", "3 npc", "4", "5 boss"}));
+    ReachStage(2);
+    EXPECT_EQ(Track(), (Texts{"1", "2", "3 npc", "4", "5 boss", "6 npc"}));
+    EXPECT_FALSE(IsShown("NpcUnlock/Card"));
+
+    ReachStage(3);
+    EXPECT_EQ(Track(), (Texts{"1", "2", "3 npc", "4", "5 boss", "6 npc", "7"}));
+    EXPECT_EQ(TextAt("NpcUnlock/Name"), "Pig");
+    Advance(500ms);
+    Tap("NpcUnlock/CloseButton");
+    EXPECT_FALSE(IsShown("NpcUnlock/Card"));
+
+    // The configured stages end at 100.
+    ReachStage(99);
+    EXPECT_EQ(Track(), (Texts{"97", "98", "99", "100 boss", "101", "102", "103"}));
+}
+
+TEST_F(FarmTest, EnergyIsKeptApartFromHammersAndMayGoBelowZero) {
+    StartWith(7);
+    auto& energy = Service<IEnergyProvider>();
+    Await(energy.Initialize());
+    energy.Add(3);
+    energy.TakeAway(5);
+
+    EXPECT_EQ(Platform::SettingsStore(DataFolder / "settings.jsonl").GetInt("energy_amount"), -2);
+    EXPECT_EQ(TextAt("Hammers"), "7");
+}
+
+}  // namespace
+}  // namespace Code::Meta
