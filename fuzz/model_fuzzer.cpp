@@ -19,8 +19,12 @@ using Velmor::ByteSpan;
 const Velmor::BinarySerializer kSerializer;
 
 /// Absent when `read` refuses the input.
-auto TryRead(auto read) -> std::optional<decltype(read())> try { return read(); } catch (const Base::Error&) {
-    return std::nullopt;
+auto TryRead(auto read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const Base::Error&) {
+        return std::nullopt;
+    }
 }
 
 void CheckRoomMessage(ByteSpan input) {
