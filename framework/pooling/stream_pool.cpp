@@ -53,7 +53,8 @@ void PooledMemoryStream::Write(ByteSpan data) {
     if (position > _buffer.size()) throw Base::ArgumentOutOfRangeError("The position lies outside the buffer");
 
     if (_buffer.size() - position < data.size()) ExpandBuffer(data.size());
-    std::ranges::copy(data, _buffer.begin() + _writeIndex);
+    // Not `ranges::copy`, which this standard library does byte by byte from a const source.
+    std::copy_n(data.data(), data.size(), _buffer.data() + _writeIndex);
     _writeIndex += static_cast<int>(data.size());
 }
 

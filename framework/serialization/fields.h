@@ -68,11 +68,11 @@ void ReadField(ITypeReader& reader, FieldIn<Form, Field>&& field) {
 
 }  // namespace Detail
 
-/// The `field` of a field list while writing.
+/// The `field` of a field list while writing. Inlined by force: a call would pass the address of every field.
 struct FieldWriter {
     ITypeWriter& Writer;
 
-    void operator()(const auto&... fields) const { (Detail::WriteField(Writer, fields), ...); }
+    [[gnu::always_inline]] void operator()(const auto&... fields) const { (Detail::WriteField(Writer, fields), ...); }
 };
 
 /// The `field` of a field list while reading.
@@ -80,7 +80,7 @@ struct FieldReader {
     ITypeReader& Reader;
 
     template <class... Fields>
-    void operator()(Fields&&... fields) const {
+    [[gnu::always_inline]] void operator()(Fields&&... fields) const {
         (Detail::ReadField(Reader, static_cast<Fields&&>(fields)), ...);
     }
 };

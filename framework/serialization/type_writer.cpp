@@ -42,8 +42,7 @@ void BinaryTypeWriter::WriteRaw(ByteSpan data) {
         _output.Write(data);
         return;
     }
-    std::ranges::copy(data, Reserve(data.size()));
-    _used += data.size();
+    _next = std::copy_n(data.data(), data.size(), Reserve(data.size()));
 }
 
 }  // namespace Velmor

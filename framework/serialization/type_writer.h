@@ -23,10 +23,10 @@ public:
         std::uint8_t* const place = Reserve(1 + sizeof value);
         const bool fitsByte = value == static_cast<std::uint8_t>(value);
         const bool fitsShort = value == static_cast<std::int16_t>(value);
-        _used += fitsByte ? 2 : fitsShort ? 3 : 5;
         place[0] = fitsByte ? WireFormat::OneByte : fitsShort ? WireFormat::TwoBytes : WireFormat::FourBytes;
         // The low bytes come first, so one copy serves every width; the next value overwrites the rest.
         std::memcpy(place + 1, &value, sizeof value);
+        _next = place + (fitsByte ? 2 : fitsShort ? 3 : 5);
     }
     void Write(std::uint8_t value) { Put(value); }
     void Write(std::int8_t value) { Put(value); }
@@ -65,24 +65,28 @@ public:
 private:
     static constexpr std::size_t kBufferSize = 512;
 
+    // The cursor moves after the bytes are stored. They could alias it, so the other order reloads it for every value.
     template <class T>
     void Put(const T& value) {
         std::uint8_t* const place = Reserve(sizeof value);
-        _used += sizeof value;
         std::memcpy(place, &value, sizeof value);
+        _next = place + sizeof value;
     }
 
     std::uint8_t* Reserve(std::size_t size) {
-        if (_used + size > kBufferSize) [[unlikely]]
+        if (_next > _buffer + (kBufferSize - size)) [[unlikely]]
             Drain();
-        return _buffer + _used;
+        return _next;
     }
 
-    void Drain() { _output.Write({_buffer, std::exchange(_used, 0)}); }
+    void Drain() {
+        _output.Write({_buffer, _next});
+        _next = _buffer;
+    }
 
     Stream& _output;
-    std::size_t _used = 0;
     std::uint8_t _buffer[kBufferSize];
+    std::uint8_t* _next = _buffer;
 };
 
 /// There is one wire format, and a virtual call would cost more than the field it writes.

@@ -60,10 +60,10 @@ bool PacketInfo::TryAppend(DeliveryOptions options, Payload first, Payload secon
 
 void PacketInfo::Append(Payload first, Payload second) {
     const int length = MessageLength(first, second);
-    auto next = _buffer.begin() + _length;
+    std::uint8_t* next = _buffer.data() + _length;
     *next++ = static_cast<std::uint8_t>(length);
     *next++ = static_cast<std::uint8_t>(length >> 8);
-    std::ranges::copy(second, std::ranges::copy(first, next).out);
+    for (const Payload part : {first, second}) next = std::copy_n(part.data(), part.size(), next);
     _length += kLengthSize + length;
     ++_buffer[0];
 }
