@@ -40,6 +40,8 @@ public:
     void UpdateCharacterPosition(int characterIndex, const Shared::Data::TransformMap& ridiverTransforms,
                                  bool forceSync) override;
     void Sync() override;
+    /// Nothing to release: `Stop` ends the sending.
+    void Dispose() {}
 
 protected:
     /// Hold `Mutex` for as long as the delta is in use.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battle/disconnect/disconnect_manager.h"
+#include "client/battle/npc/s_target_component.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "tests/client/app/battle_harness.h"
 #include "tools/dev-server/server.h"
@@ -13,10 +14,11 @@ using namespace std::chrono_literals;
 /// Ann, the fixture itself, and Bob play on a development server, over real sockets and on the manual clock.
 class OnlineBattleTest : public testing::Test, public Testing::BattleHarness {
 protected:
-    /// A map with these animals only, far from the players.
-    void Serve(std::vector<int> characterIds) {
+    /// A map with these animals only, far from the players, and whatever `furnish` adds.
+    void Serve(std::vector<int> characterIds, const std::function<void(BattleHarness&)>& furnish = {}) {
         const auto designer = AddPlayer();
         designer->ClearMap();
+        if (furnish) furnish(*designer);
         float x = -18;
         for (const int id : characterIds) designer->PlaceCharacter(id, {x += 6, 0, -18});
         Server.emplace(
@@ -106,6 +108,49 @@ TEST_F(OnlineBattleTest, BothSeeTheSameFightAndAnnCanLeaveAndComeBack) {
     StartOnlineBattle(*Server);
     ASSERT_TRUE(StepUntil([&] { return Bob->Characters(CharacterType::Raw).size() == 1; }));
     EXPECT_EQ(Characters(CharacterType::Sheep).size(), 1);
+    EXPECT_EQ(Errors(), Texts{});
+}
+
+TEST_F(OnlineBattleTest, BobCanAttackAnnOnlyWhileSheAttacks) {
+    using Testing::CharacterIds::kSheep;
+    Serve({}, [](BattleHarness& map) {
+        map.Storage().Characters.At(kSheep).MoveSpeed = 0;
+        map.PlaceCharacter(kSheep, kSpawnPoint + Vector3(8, 0, 0));
+    });
+    StartOnlineBattle(*Server);
+    Bob->StartOnlineBattle(*Server);
+    const ISTarget& ann = STargetComponent::Of(Me());
+    const int health = RecordOf(Me()).CurrentHealth;
+    EXPECT_FALSE(StepUntil([&] { return ann.IsBusy(); }, 2s)) << "they spawn side by side";
+
+    ASSERT_TRUE(Pursue([&] { return PositionOf(Nearest(CharacterType::Sheep)); }, [&] { return ann.InAttack(); }));
+    ASSERT_TRUE(Bob->Pursue([&] { return PositionOf(Me()); }, [&] { return ann.IsBusy(); }, 2s));
+    EXPECT_EQ(ann.OwnerCharacterIndex(), Bob->Me().CharacterIndex());
+
+    // Her own attack ends first, and doesn't free her.
+    ASSERT_TRUE(StepUntil([&] { return !ann.InAttack(); }));
+    EXPECT_FALSE(Me().CheckCharacterComponent(CharacterComponentType::PlayerInputMovement));
+    ASSERT_TRUE(StepUntil([&] { return RecordOf(Me()).CurrentHealth == health - 1; }));
+    WalkTo(kSpawnPoint);
+    EXPECT_EQ(Errors(), Texts{});
+}
+
+TEST_F(OnlineBattleTest, AChestThatBothStandAtIsBobsOnceAnnHasLeft) {
+    constexpr Vector3 kSpot = kSpawnPoint + Vector3(5, 0, 0);
+    Serve({}, [&](BattleHarness& map) { map.PlaceLoot(Shared::Data::GameItemType::LootBox, 1, kSpot); });
+    StartOnlineBattle(*Server);
+    Bob->StartOnlineBattle(*Server);
+
+    HoldStick({1, 0, 0});
+    Bob->HoldStick({1, 0, 0});
+    ASSERT_TRUE(StepUntil([&] { return DistanceTo(kSpot) < 1; }));
+    Bob->ReleaseStick();
+    Halt();
+    Advance(4s);
+    ASSERT_EQ(Bob->Items().size(), 1);
+
+    Quit();
+    EXPECT_TRUE(StepUntil([&] { return Bob->Items().empty(); }));
     EXPECT_EQ(Errors(), Texts{});
 }
 
