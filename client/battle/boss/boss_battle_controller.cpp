@@ -6,9 +6,8 @@
 #include "client/battle/boss/boss_battle_configuration.h"
 #include "client/battle/camera/camera_controller.h"
 #include "client/battle/effects/particles_invoker.h"
+#include "client/battle/hud/own_experience.h"
 #include "client/battle/npc/skin_preset.h"
-#include "client/battle/repositories/repository_container.h"
-#include "client/battle/room_flow/my_room_info_provider.h"
 #include "client/battle/score/score_service.h"
 #include "client/services/stages/boss_info_provider.h"
 #include "client/services/stats/selected_character_provider.h"
@@ -73,10 +72,9 @@ Engine::Animator& BossBattleController::SpawnActor(const Engine::Animator& visua
 
 void BossBattleController::DressPlayer() const {
     auto* skins = _player->GetComponent<SkinPreset>();
-    const std::optional<int> index = _myRoomInfoProvider->MyCharacterIndex();
-    const auto record = index ? _repositoryContainer->LiveCharacterRepository().Get(*index) : nullptr;
-    if (!skins || !record) return;
-    skins->SetPreset(std::max(1, Shared::Data::PlayerHelpers::GetLevel(record->Experience, *_storageContainer)) - 1);
+    const std::optional<int> experience = OwnExperience(*_myRoomInfoProvider, *_repositoryContainer);
+    if (!skins || !experience) return;
+    skins->SetPreset(std::max(1, Shared::Data::PlayerHelpers::GetLevel(*experience, *_storageContainer)) - 1);
 }
 
 CameraController& BossBattleController::Camera() const {

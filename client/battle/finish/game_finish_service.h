@@ -38,6 +38,8 @@ public:
     /// Stops the battle's timer, and is true for the first caller only. An ending that is played out elsewhere, as a
     /// lost connection is, asks this before it does anything.
     [[nodiscard]] virtual bool TryBeginEnding() = 0;
+    /// For a panel that leaves the battle by itself: no ending may begin while its ad is showing.
+    void ForgoEnding() { (void)TryBeginEnding(); }
 };
 
 class GameFinishService final : public IGameFinishService, public Base::TaskScope {

@@ -48,7 +48,7 @@ void ComboWidget::OnComboChanged(int combo) {
         _label->SetColor(*color);
     }
     _comboText->SetText(fmt::format("x{}", _comboService->ComboValue()));
-    _animator->SetTrigger("Increase_t");
+    _animator->SetTrigger(IncreaseT);
     _onComboChanged.Invoke();
     _oldCombo = combo;
 }

@@ -29,6 +29,9 @@ public:
         Engine::Color Color;
     };
 
+    /// The animator's trigger for each change.
+    static constexpr std::string_view IncreaseT = "Increase_t";
+
     static void Describe(Engine::Schema<ComboWidget>& schema);
 
 private:

@@ -22,10 +22,11 @@ void GatherItemShower::Describe(Engine::Schema<GatherItemShower>& schema) {
         .Field("_onShowDisable", &GatherItemShower::_onShowDisable);
 }
 
-void GatherItemShower::Show(const GatheringItemInfo& info) {
+Base::Task<> GatherItemShower::Show(const GatheringItemInfo& info) {
     _offTime = GetClock().Time() + _showTime;
     _presenter->Set(info);
     _onShow.Invoke();
+    return Base::Completed();
 }
 
 void GatherItemShower::Update() {

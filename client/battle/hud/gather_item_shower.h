@@ -31,7 +31,8 @@ class GatherItemShower final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<GatherItemShower>& schema);
 
-    void Show(const GatheringItemInfo& info);
+    /// Completes at once, and replaces the toast that is showing.
+    Base::Task<> Show(const GatheringItemInfo& info);
 
 private:
     void Update() override;

@@ -19,7 +19,7 @@ void RaftTimerWidget::OnCreate() {
 
 void RaftTimerWidget::OnCountDown(const Shared::Data::RaftSpawnCountdownEvent& eve) {
     const int seconds = std::abs(eve.SecondsRemainingToSpawn % 3600);
-    _timer->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    _timer->SetText(fmt::format(TIME_FORMAT, seconds / 60, seconds % 60));
 }
 
 void RaftTimerWidget::SetRaftStatus(RaftStatus status) {

@@ -19,6 +19,9 @@ enum class RaftStatus { Arrival = 0, Escape = 1 };
 /// Counts down to the raft. It must stay inactive until the room has been joined.
 class RaftTimerWidget final : public Engine::Component {
 public:
+    /// Minutes and seconds.
+    static constexpr std::string_view TIME_FORMAT = "{:02}:{:02}";
+
     static void Describe(Engine::Schema<RaftTimerWidget>& schema);
 
     void SetRaftStatus(RaftStatus status);

@@ -16,6 +16,7 @@ void MarkerBase::Describe(Engine::Schema<MarkerBase>& schema) {
 void MarkerBase::OnCreate() {
     _iconSize = _icon->Size();
     _regionSize = _markerContainer->Size();
+    OnAwake();
 }
 
 void MarkerBase::Update() {

@@ -20,6 +20,7 @@ public:
     Engine::Node* Target() const { return _target.Get(); }
 
 protected:
+    virtual void OnAwake() {}
     /// Looks the target up.
     virtual void UpdateInfo() = 0;
 

@@ -26,6 +26,9 @@ class QuestMarker final : public MarkerBase {
 public:
     static void Describe(Engine::Schema<QuestMarker>& schema);
 
+    /// Always true: the Queen is pointed at from any level.
+    bool CheckLevelQueen() const { return true; }
+
 private:
     void UpdateInfo() override;
 

@@ -1,6 +1,8 @@
 #include "client/battle/panels/defeat_panel.h"
 
+#include "base/type_name.h"
 #include "client/battle/disconnect/disconnect_manager.h"
+#include "client/battle/finish/game_finish_service.h"
 #include "client/battle/finish/game_stats_provider.h"
 #include "client/battle/game_loop/game_loop_processor.h"
 #include "client/battle/game_loop/load_main_scene_processor.h"
@@ -30,8 +32,9 @@ void DefeatPanel::Describe(Engine::Schema<DefeatPanel>& schema) {
         .Method("OnAdsRespawnButton", &DefeatPanel::OnAdsRespawnButton)
         .Inject(&DefeatPanel::_gameStatsProvider, &DefeatPanel::_playerCharacterStatsProvider,
                 &DefeatPanel::_characterManager, &DefeatPanel::_repositoryContainer, &DefeatPanel::_gameLoopProcessor,
-                &DefeatPanel::_disconnectManager, &DefeatPanel::_loadMainSceneProcessor,
-                &DefeatPanel::_globalParameterProvider, &DefeatPanel::_sceneManager, &DefeatPanel::_roomApi);
+                &DefeatPanel::_gameFinishService, &DefeatPanel::_disconnectManager,
+                &DefeatPanel::_loadMainSceneProcessor, &DefeatPanel::_globalParameterProvider,
+                &DefeatPanel::_sceneManager, &DefeatPanel::_roomApi);
 }
 
 void DefeatPanel::OnCreate() {
@@ -70,17 +73,8 @@ void DefeatPanel::CheckRespawnButtons() {
 std::string DefeatPanel::KillerName() const {
     using enum Shared::Data::DeadReason;
     const auto reason = _gameStatsProvider->MyDeadReason();
-    switch (reason) {
-        case FuckedTillDeath:
-            return KillerNickname().value_or("PLAYER");
-        case Bomb:
-            return "BOMB";
-        case Disconnect:
-            return "Disconnect";
-        case TimeWasUp:
-            return "TimeWasUp";
-    }
-    return std::to_string(static_cast<int>(reason));
+    if (reason == FuckedTillDeath) return KillerNickname().value_or("PLAYER");
+    return reason == Bomb ? "BOMB" : std::string(Base::EnumName(reason));
 }
 
 std::optional<std::string> DefeatPanel::KillerNickname() const {
@@ -115,6 +109,7 @@ void DefeatPanel::Respawn() {
 
 Base::Task<> DefeatPanel::GoHome() {
     if (std::exchange(_isLeaving, true)) co_return;
+    _gameFinishService->ForgoEnding();
 
     co_await _disconnectManager->Disconnect();
     co_await _loadMainSceneProcessor->BeforeLoadMainScene();

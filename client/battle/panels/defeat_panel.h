@@ -24,6 +24,7 @@ namespace Code::Battle {
 
 class ICharacterManager;
 class IDisconnectManager;
+class IGameFinishService;
 class IGameLoopProcessor;
 class IGameStatsProvider;
 class ILoadMainSceneProcessor;
@@ -62,6 +63,7 @@ private:
     Engine::Injected<ICharacterManager> _characterManager;
     Engine::Injected<IRepositoryContainer> _repositoryContainer;
     Engine::Injected<IGameLoopProcessor> _gameLoopProcessor;
+    Engine::Injected<IGameFinishService> _gameFinishService;
     Engine::Injected<IDisconnectManager> _disconnectManager;
     Engine::Injected<ILoadMainSceneProcessor> _loadMainSceneProcessor;
     Engine::Injected<Services::IGlobalParameterProvider> _globalParameterProvider;

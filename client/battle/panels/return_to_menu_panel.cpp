@@ -1,6 +1,7 @@
 #include "client/battle/panels/return_to_menu_panel.h"
 
 #include "client/battle/disconnect/disconnect_manager.h"
+#include "client/battle/finish/game_finish_service.h"
 #include "client/battle/game_loop/load_main_scene_processor.h"
 #include "client/network/room/connection_status_provider.h"
 #include "client/services/panels/panel_controller.h"
@@ -14,8 +15,9 @@ void ReturnToMenuPanel::Describe(Engine::Schema<ReturnToMenuPanel>& schema) {
     schema.Inherit<CustomPanelBase>()
         .Field("_yesButton", &ReturnToMenuPanel::_yesButton)
         .Field("_noButton", &ReturnToMenuPanel::_noButton)
-        .Inject(&ReturnToMenuPanel::_disconnectManager, &ReturnToMenuPanel::_loadMainSceneProcessor,
-                &ReturnToMenuPanel::_sceneManager, &ReturnToMenuPanel::_connectionStatusProvider);
+        .Inject(&ReturnToMenuPanel::_gameFinishService, &ReturnToMenuPanel::_disconnectManager,
+                &ReturnToMenuPanel::_loadMainSceneProcessor, &ReturnToMenuPanel::_sceneManager,
+                &ReturnToMenuPanel::_connectionStatusProvider);
 }
 
 void ReturnToMenuPanel::OnCreate() {
@@ -25,6 +27,7 @@ void ReturnToMenuPanel::OnCreate() {
 
 Base::Task<> ReturnToMenuPanel::Leave() {
     if (std::exchange(_isLeaving, true)) co_return;
+    _gameFinishService->ForgoEnding();
 
     if (_connectionStatusProvider->IsConnectedToRoom()) co_await _disconnectManager->Disconnect();
     co_await _loadMainSceneProcessor->BeforeLoadMainScene();

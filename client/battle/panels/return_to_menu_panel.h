@@ -17,6 +17,7 @@ class ICustomSceneManager;
 namespace Code::Battle {
 
 class IDisconnectManager;
+class IGameFinishService;
 class ILoadMainSceneProcessor;
 
 /// Asks before the battle is given up. Nothing opens it at present.
@@ -31,6 +32,7 @@ private:
     Engine::Ref<Engine::Button> _yesButton;
     Engine::Ref<Engine::Button> _noButton;
 
+    Engine::Injected<IGameFinishService> _gameFinishService;
     Engine::Injected<IDisconnectManager> _disconnectManager;
     Engine::Injected<ILoadMainSceneProcessor> _loadMainSceneProcessor;
     Engine::Injected<Services::ICustomSceneManager> _sceneManager;

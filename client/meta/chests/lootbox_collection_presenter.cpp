@@ -44,10 +44,14 @@ void PlayerLootboxPresenter::OnEnable() {
 
 void PlayerLootboxPresenter::Set(const Shared::Data::PlayerLootBox& lootBox) {
     _lootboxId = lootBox.LootBoxId;
-    _name->SetText(Holdings::LootboxName(*_storageContainer, _lootboxId, GetType().Name));
+    _name->SetText(GetName(_lootboxId));
     _count->SetText(fmt::format("x{}", lootBox.Quantity));
     if (const auto icon = _lootboxIconConfiguration->TryGet(_lootboxId)) _lootboxIcon->SetSprite(*icon);
     CheckAds();
+}
+
+std::string PlayerLootboxPresenter::GetName(int lootBoxId) const {
+    return Holdings::LootboxName(*_storageContainer, lootBoxId, GetType().Name);
 }
 
 void PlayerLootboxPresenter::CheckAds() {

@@ -31,6 +31,8 @@ public:
     void Inject(Services::ILootboxOpener& lootboxOpener, Shared::Data::IStorageContainer& storageContainer,
                 Services::IAdNetworkManager& adManager, Services::ILootboxIconConfiguration& lootboxIconConfiguration);
     void Set(const Shared::Data::PlayerLootBox& lootBox);
+    /// Empty, with an error line, for an unknown id.
+    std::string GetName(int lootBoxId) const;
 
 private:
     void OnCreate() override;

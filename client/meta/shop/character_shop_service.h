@@ -18,6 +18,7 @@ public:
     virtual ~ICharacterShopService() = default;
 
     virtual const Base::Signal<>& BoughtEvent() const = 0;
+    /// Copies the offer before it waits: a refresh of the shop replaces it.
     virtual Base::Task<bool> BuyCharacter(const Shared::Data::ShopItem& shopItem, bool needWatchAdForGet) = 0;
     virtual CharacterStatus GetStatusCharacter(int characterId) const = 0;
     /// Gets the character for an ad.

@@ -32,10 +32,14 @@ void ChestShopPanel::OnOpen() {
 
 void ChestShopPanel::Refresh() {
     _adCurrencyCount->SetText(std::to_string(_walletProvider->GetWalletQuantity(CurrencyIds::kAd)));
-    _lootboxeAmount->SetText(std::to_string(Holdings::LootboxAmount(*_playerStorage)));
+    RefreshBoxesAmount();
     Base::Log::Guarded(GetType().Name, [this] {
         _lootboxCollectionPresenter->Set(_shopItemProvider->Get(Shared::Data::GameItemType::LootBox));
     });
+}
+
+void ChestShopPanel::RefreshBoxesAmount() {
+    _lootboxeAmount->SetText(std::to_string(Holdings::LootboxAmount(*_playerStorage)));
 }
 
 void ChestShopPanel::CheckAdsReady() {

@@ -28,6 +28,7 @@ public:
 
     /// A failure to list the offers is logged: it must not keep the panel from opening, and so from being closed.
     void Refresh();
+    void RefreshBoxesAmount();
 
 private:
     void OnOpen() override;

@@ -45,11 +45,15 @@ void LootboxShopItemPresenter::Set(const ShopItem& lootboxShopItem) {
     }
 
     _shopItem = lootboxShopItem;
-    _label->SetText(Holdings::LootboxName(*_storageContainer, _shopItem->ItemId, GetType().Name));
+    _label->SetText(GetName(_shopItem->ItemId));
     _currencyIcon->SetSprite(_currencyIconConfiguration->Get(_shopItem->CurrencyId));
     _price->SetText(fmt::to_string(_shopItem->Price));
     if (const auto icon = _lootboxIconConfiguration->TryGet(_shopItem->ItemId)) _lootboxIcon->SetSprite(*icon);
     CheckEnoughCurrency();
+}
+
+std::string LootboxShopItemPresenter::GetName(int lootBoxId) const {
+    return Holdings::LootboxName(*_storageContainer, lootBoxId, GetType().Name);
 }
 
 void LootboxShopItemPresenter::CheckEnoughCurrency() {

@@ -40,6 +40,8 @@ public:
                 Services::ILootboxIconConfiguration& lootboxIconConfiguration);
     /// An offer of anything else is logged, and leaves the view as it was.
     void Set(const Shared::Data::ShopItem& lootboxShopItem);
+    /// Empty, with an error line, for an unknown id.
+    std::string GetName(int lootBoxId) const;
 
 private:
     void OnCreate() override;

@@ -58,6 +58,10 @@ void ShopPanel::Refresh() {
     OnRewardedReady();
 }
 
+int ShopPanel::GetPlayerIdCurrency(int currencyId) const {
+    return _walletProvider->TryGetWalletId(currencyId).value_or(-1);
+}
+
 void ShopPanel::OnRewardedReady() {
     _collectAdButton->GetNode().SetActive(IsRewardedAdReady(*_adManager));
 }

@@ -35,6 +35,8 @@ public:
 
     /// A failure to list the offers is logged: it must not keep the panel from opening, and so from being closed.
     void Refresh();
+    /// The key of the player's first wallet line in that currency; -1 when there is none.
+    int GetPlayerIdCurrency(int currencyId) const;
 
 private:
     void OnCreate() override;

@@ -90,8 +90,12 @@ ShopSkinPresenter::Offer& ShopSkinPresenter::SlotOf(int currencyId) {
     return currencyId == CurrencyIds::kMoney ? _moneyShopItem : _shardShopItem;
 }
 
+std::int64_t ShopSkinPresenter::GetPlayerCurrentCurrencyCount(int currencyId) const {
+    return Holdings::CurrencyQuantity(*_playerStorage, currencyId);
+}
+
 void ShopSkinPresenter::RefreshShardPriceContainer(const ShopItem& shopItem) {
-    const auto owned = static_cast<float>(Holdings::CurrencyQuantity(*_playerStorage, shopItem.CurrencyId));
+    const auto owned = static_cast<float>(GetPlayerCurrentCurrencyCount(shopItem.CurrencyId));
     _priceCurrencyCount->SetText(fmt::to_string(shopItem.Price));
     _currencyIcon->SetSprite(_currencyIconConfiguration->Get(shopItem.CurrencyId));
     _currentCurrencyCount->SetText(fmt::to_string(std::max(0.0f, std::min(owned, shopItem.Price))));
@@ -131,7 +135,7 @@ bool ShopSkinPresenter::IsAffordable(const ShopItem& shopItem) const {
     if (shopItem.CurrencyId == CurrencyIds::kReal) return true;
     const std::optional<std::int64_t> owned = shopItem.CurrencyId == CurrencyIds::kMoney
                                                   ? Holdings::WalletLineQuantity(*_playerStorage, shopItem.CurrencyId)
-                                                  : Holdings::CurrencyQuantity(*_playerStorage, shopItem.CurrencyId);
+                                                  : GetPlayerCurrentCurrencyCount(shopItem.CurrencyId);
     return owned && shopItem.Price <= static_cast<double>(*owned);
 }
 

@@ -42,6 +42,8 @@ public:
     void Set(const Shared::Data::ShopItem& shopItem);
     /// Replaces an offer in the same kind of currency.
     void AddShopItem(const Shared::Data::ShopItem& shopItem);
+    /// 0 without a wallet line.
+    std::int64_t GetPlayerCurrentCurrencyCount(int currencyId) const;
 
 private:
     using Offer = std::optional<Shared::Data::ShopItem>;

@@ -3,11 +3,14 @@
 #include "client/battle/finish/game_finish_service.h"
 #include "client/battle/finish/game_stats_provider.h"
 #include "client/battle/panels/defeat_panel.h"
+#include "client/battle/panels/disconnect_panel.h"
 #include "client/battle/panels/return_to_menu_panel.h"
 #include "client/battle/pendulum/pendulum_mini_game.h"
 #include "client/battle/stats/player_character_stats_provider.h"
+#include "client/battle/timer/game_timer_service.h"
 #include "client/services/economy/hammer_currency_provider.h"
 #include "client/services/panels/panel_controller.h"
+#include "engine/ui/button.h"
 #include "shared/model/room/events.h"
 #include "tests/client/app/battle/tapped_battle.h"
 
@@ -38,6 +41,14 @@ protected:
         Tap("Pendulum/StopButton");
         Advance(500ms);
     }
+    /// Within one frame.
+    Texts ScenesLoadedByPressingTwice(std::string_view button) {
+        Texts scenes;
+        const auto loads = World().SceneLoaded().Connect([&](Engine::Scene& scene) { scenes.push_back(scene.Name()); });
+        for (int press = 0; press < 2; ++press) NodeAt(button).GetComponent<Engine::Button>()->Click();
+        Advance(10s);
+        return scenes;
+    }
     int HammersAtTheFarm() {
         Tap("GameFinishPanel/FarmButton");
         EXPECT_TRUE(StepUntil([&] { return IsLoaded("Farm"); }));
@@ -62,6 +73,19 @@ TEST_F(BattlePanelsTest, AClosedAdSpendsTheOneStopAndLeavesThePrize) {
 
     EXPECT_FALSE(IsShown("AdCard"));
     EXPECT_EQ(HammersAtTheFarm(), 10);
+}
+
+TEST_F(BattlePanelsTest, TheFarmButtonPaysOnceHoweverOftenItIsPressed) {
+    Await(Service<IGameFinishService>().Win());
+
+    EXPECT_EQ(ScenesLoadedByPressingTwice("GameFinishPanel/FarmButton"), Texts{"Farm"});
+    EXPECT_EQ(Service<Services::IHammerCurrencyProvider>().Amount(), 10);
+}
+
+TEST_F(BattlePanelsTest, TheDisconnectPanelLoadsTheFarmOnce) {
+    Open<DisconnectPanel>();
+
+    EXPECT_EQ(ScenesLoadedByPressingTwice("DisconnectPanel/FarmButton"), Texts{"Farm"});
 }
 
 TEST_F(BattlePanelsTest, DefeatPanelNamesTheKillerAndGivesLivesFreeOrForAnAd) {
@@ -103,6 +127,29 @@ TEST_F(BattlePanelsTest, LeaveConfirmationStaysOrLeaves) {
     Tap("ReturnToMenuPanel/YesButton");
     EXPECT_TRUE(StepUntil([&] { return IsLoaded("Farm"); }));
     EXPECT_EQ(TimesLeft, 1);
+}
+
+TEST_F(BattlePanelsTest, TimeDoesNotRunOutBehindTheAdOfAPanelThatLeaves) {
+    const auto leaveInTheLastSecond = [this](std::string_view button) {
+        Service<IGameTimerService>().SetTime(1);
+        Tap(button);
+        Advance(1500ms);
+        EXPECT_TRUE(IsShown("AdCard")) << button;
+    };
+    constexpr int kStageWithAnAd = 3;
+
+    UnloadBattle();
+    StartSingleBattle(kStageWithAnAd);
+    Open<ReturnToMenuPanel>();
+    leaveInTheLastSecond("ReturnToMenuPanel/YesButton");
+    ASSERT_TRUE(StepUntil([&] { return IsLoaded("Farm"); }));
+
+    StartSingleBattle(kStageWithAnAd);
+    Open<DefeatPanel>();
+    leaveInTheLastSecond("DefeatPanel/HomeButton");
+    ASSERT_TRUE(StepUntil([&] { return IsLoaded("Main"); }));
+
+    EXPECT_TRUE(Events("Level_Finish").empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "client/meta/menu/main_panel.h"
 #include "client/meta/menu/no_internet_panel.h"
 #include "client/services/stages/active_stage_service.h"
+#include "client/services/stages/boss_info_provider.h"
+#include "client/services/stages/current_stage_provider.h"
+#include "client/services/stages/stage_info_provider.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "client/services/stats/selected_character_provider.h"
 #include "engine/ui/button.h"
@@ -39,6 +42,20 @@ TEST_F(MainMenuTest, FirstStartMakesAProfileThatLastsAndShowsItWithTheStage) {
     Quit();
     EnterMenu();
     EXPECT_EQ(Player().StringId, id);
+}
+
+TEST_F(MainMenuTest, EveryBossStageShowsTheScoreToBeat) {
+    EnterMenu();
+    for (int number = 1; const IStageInfo* stage = Service<IStageInfoProvider>().TryGet(StageType::Raw, number);
+         ++number) {
+        if (stage->BossId() > 0) {
+            Open<MainPanel>();
+            const int goal = Service<IBossInfoProvider>().Get(stage->BossId())->ScoreGoal();
+            EXPECT_EQ(TextsIn("MainPanel/Quest"), (Texts{"Outscore the boss", std::to_string(goal)})) << number;
+        }
+        Service<ICurrentStageProvider>().IncreaseStage(StageType::Raw);
+    }
+    EXPECT_GT(Service<ICurrentStageProvider>().Get(StageType::Raw), kFirstBossStage);
 }
 
 TEST_F(MainMenuTest, BattleButtonStartsASingleBattleEvenAfterAnOnlineOne) {

@@ -94,9 +94,7 @@ TEST_F(QuestsTest, EveryQuestHasAnIconAndAnIdOfItsOwn) {
     const auto icons = World.Assets().Load<QuestIconsConfiguration>("config/battle/quest_icons.json")->Get();
     const auto stages = World.Assets().Load<Code::Services::StagesConfiguration>("config/stages.json");
     auto quests = Services().Resolve<IQuestsConfiguration>().GetInfos();
-    for (const auto& stage : stages->RawStages()) {
-        if (stage.BossId() <= 0) quests.push_back(stage.QuestInfo());
-    }
+    for (const auto& stage : stages->RawStages()) quests.push_back(stage.QuestInfo());
 
     Base::OrderedSet<int> ids;
     for (const auto& quest : quests) {
