@@ -3,7 +3,7 @@
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
     add_executable(ridiver-bench ${bench_sources})
-    target_link_libraries(ridiver-bench PRIVATE rules engine benchmark::benchmark_main)
+    target_link_libraries(ridiver-bench PRIVATE tour benchmark::benchmark)
     target_precompile_headers(ridiver-bench REUSE_FROM precompiled)
 endif()
 

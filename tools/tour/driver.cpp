@@ -87,7 +87,7 @@ void Driver::Step(int frames) {
         for (const Driver* player : _table->Players) {
             if (!player->_game) continue;
             player->Device().Http.WaitUntilIdle();
-            player->_game->Frame();
+            player->RunFrame(*player->_game);
         }
     }
 }

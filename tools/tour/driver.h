@@ -131,6 +131,8 @@ public:
     Base::TemporaryFolder DataFolder;
     /// For the next launch. They hold a seed, and a router address where nobody listens.
     Code::App::LaunchOptions Options;
+    /// How a step runs this player's frame. Replace it to time frames, or to draw them.
+    std::function<void(Code::App::Game&)> RunFrame = &Code::App::Game::Frame;
 
 private:
     std::unique_ptr<Code::App::Game> _game;

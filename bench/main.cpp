@@ -1,0 +1,117 @@
+// With no arguments, measures everything that has a target and prints one table; a miss makes the exit status 1.
+// With any, it is an ordinary Google Benchmark program: try --benchmark_filter=FullBattle.
+
+#include <map>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "base/log.h"
+#include "bench/probes.h"
+
+namespace {
+
+/// A counter of a benchmark, and the most that it may be.
+struct Row {
+    std::string_view What;
+    std::string Benchmark;
+    std::string Counter;
+    std::string_view Unit;
+    std::optional<double> Limit;
+    int Decimals = 2;
+};
+
+const Row kRows[] = {
+    {"Full battle: characters in it", "FullBattle/draw_list", "characters", "", {}, 0},
+    {"Full battle: simulation and draw list, 99th percentile", "FullBattle/draw_list", "p99_ms", "ms", 2},
+    {"Full battle: whole frame, 1280x720 on software GL, median", "FullBattle/pixels", "median_ms", "ms", 16.7},
+    {"Full battle: whole frame, the longest", "FullBattle/pixels", "worst_ms", "ms"},
+    {"Farm: whole frame, 1280x720 on software GL, median", "FarmWalk", "median_ms", "ms", 16.7},
+    {"Process start to a walkable farm", "Loading", "farm_s", "s", 1},
+    {"Portal to a walkable single battle", "Loading", "battle_s", "s", 1},
+    {"Memory without a window, peak", "Memory", "peak_mb", "MB", 100, 1},
+    {"Memory growth from the 10th to the 50th battle", "Memory", "growth_percent", "%", 2},
+    {"100 full rooms: processor", "HundredFullRooms", "cores", "cores", 1},
+    {"100 full rooms: broadcasts late, 99th percentile", "HundredFullRooms", "late_p99_ms", "ms", 20},
+    {"Full room: share of one core", "FullRoomCost", "core_percent", "%", 0.5},
+    {"Full room: cost of ten times the animals", "TenTimesTheAnimals", "cost_ratio", "x", 12},
+    {"Full room: one client sends", "FullRoomCost", "client_up_bytes_per_s", "B/s", {}, 0},
+    {"Full room: one client receives", "FullRoomCost", "client_down_bytes_per_s", "B/s", {}, 0},
+    {"Flat message: write and read against memcpy", "FlatMessageAgainstMemcpy", "ratio", "x", 8},
+    {"Flat message: allocations to write", "WriteThroughPool/flat", "allocations", "", 0},
+    {"16 transforms: write", "WriteThroughPool/16_transforms", "cpu_time", "ns", {}, 0},
+    {"16 transforms: read", "ReadIntoNewMessage/16_transforms", "cpu_time", "ns", {}, 0},
+    {"16 transforms: allocations to write", "WriteThroughPool/16_transforms", "allocations", "", 0},
+    {"16 transforms: allocations to read", "ReadIntoNewMessage/16_transforms", "allocations", ""},
+    {"40 character updates: write", "WriteThroughPool/40_updates", "cpu_time", "ns", {}, 0},
+    {"40 character updates: read", "ReadIntoNewMessage/40_updates", "cpu_time", "ns", {}, 0},
+    {"40 character updates: allocations to write", "WriteThroughPool/40_updates", "allocations", "", 0},
+    {"40 character updates: allocations to read", "ReadIntoNewMessage/40_updates", "allocations", ""},
+};
+
+/// Runs a benchmark when one of its figures is first asked for.
+class Figures final : private benchmark::BenchmarkReporter {
+public:
+    double Of(const Row& row) {
+        if (!_counters.contains(row.Benchmark)) benchmark::RunSpecifiedBenchmarks(this, "^" + row.Benchmark + "(/|$)");
+        return _counters.at(row.Benchmark).at(row.Counter);
+    }
+
+private:
+    bool ReportContext(const Context& /*context*/) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            benchmark::UserCounters& counters = _counters[run.run_name.function_name] = run.counters;
+            counters["cpu_time"] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    std::map<std::string, benchmark::UserCounters> _counters;
+};
+
+void PrintLine(std::string_view what, std::string_view measured, std::string_view target, std::string_view verdict) {
+    fmt::print("{:<59}{:>12}{:>16}  {}\n", what, measured, target, verdict);
+    std::fflush(stdout);
+}
+
+/// Says whether every target was met.
+bool PrintTable() {
+    Figures figures;
+    bool allMet = true;
+    PrintLine("What", "Measured", "Target", "");
+    for (const Row& row : kRows) {
+        const double value = figures.Of(row);
+        const std::string unit = row.Unit.empty() ? "" : fmt::format(" {}", row.Unit);
+        const std::string measured = fmt::format("{:.{}f}{}", value, row.Decimals, unit);
+        if (!row.Limit) {
+            PrintLine(row.What, measured, "reported", "");
+            continue;
+        }
+        const bool isMet = value <= *row.Limit;
+        PrintLine(row.What, measured, fmt::format("<= {:g}{}", *row.Limit, unit), isMet ? "ok" : "MISS");
+        allMet = allMet && isMet;
+    }
+    return allMet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    // The frame targets are for a machine without a graphics card.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", /*overwrite=*/0);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == Bench::kProbeOption) {
+        Bench::RunProbe(std::span(arguments).subspan(1));
+        return 0;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    if (arguments.empty()) return PrintTable() ? 0 : 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+} catch (...) {
+    fmt::print(stderr, "ridiver-bench: {}\n", Base::ErrorText());
+    return 1;
+}
