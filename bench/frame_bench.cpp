@@ -1,5 +1,6 @@
-// What a frame of the real game costs, on the wall clock.
+// What a frame of the real game costs.
 
+#include <ctime>
 #include <deque>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,17 @@ using namespace std::chrono_literals;
 
 constexpr int kPlayers = 8;
 
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() * percent / 100, values.size() - 1));
+}
+
 /// Times every frame of a running game for as long as it lives.
 class FrameMeter {
 public:
@@ -31,20 +43,24 @@ public:
     }
     ~FrameMeter() { _driver.RunFrame = _usualFrame; }
 
-    void Report(benchmark::State& state) {
-        std::ranges::sort(_milliseconds);
-        state.counters["median_ms"] = _milliseconds.at(_milliseconds.size() / 2);
-        state.counters["p99_ms"] = _milliseconds.at(_milliseconds.size() * 99 / 100);
-        state.counters["worst_ms"] = _milliseconds.back();
+    void Report(benchmark::State& state) const {
+        state.counters["median_ms"] = Percentile(_milliseconds, 50);
+        state.counters["p99_ms"] = Percentile(_milliseconds, 99);
+        state.counters["worst_ms"] = Percentile(_milliseconds, 100);
+        // These leave out the waits for a core on a busy machine, but also the work of other threads.
+        state.counters["cpu_median_ms"] = Percentile(_cpuMilliseconds, 50);
+        state.counters["cpu_p99_ms"] = Percentile(_cpuMilliseconds, 99);
     }
 
 private:
     void Frame(Code::App::Game& game) {
+        const double cpuAtStart = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         game.Frame();
         Draw();
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         _milliseconds.push_back(elapsed.count());
+        _cpuMilliseconds.push_back(ThreadMilliseconds() - cpuAtStart);
     }
 
     void Draw() {
@@ -60,6 +76,7 @@ private:
     std::optional<Engine::Surface> _surface;
     std::function<void(Code::App::Game&)> _usualFrame;
     std::vector<double> _milliseconds;
+    std::vector<double> _cpuMilliseconds;
 };
 
 /// Eight whole clients play in one room of the development server. The first, who came first, is timed.

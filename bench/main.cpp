@@ -25,6 +25,7 @@ struct Row {
 const Row kRows[] = {
     {"Full battle: characters in it", "FullBattle/draw_list", "characters", "", {}, 0},
     {"Full battle: simulation and draw list, 99th percentile", "FullBattle/draw_list", "p99_ms", "ms", 2},
+    {"Full battle: the same in the main thread's processor time", "FullBattle/draw_list", "cpu_p99_ms", "ms"},
     {"Full battle: whole frame, 1280x720 on software GL, median", "FullBattle/pixels", "median_ms", "ms", 16.7},
     {"Full battle: whole frame, the longest", "FullBattle/pixels", "worst_ms", "ms"},
     {"Farm: whole frame, 1280x720 on software GL, median", "FarmWalk", "median_ms", "ms", 16.7},

@@ -161,6 +161,8 @@ Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Hand
 
     // Software GL frees megabytes every frame; handing them back to the system each time costs more than the drawing.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // That stops this limit from adapting, and every picture would be mapped and faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
     const Uint32 flags = options.OffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _handles->Window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
