@@ -9,6 +9,7 @@
 #include "client/battle/spawning/character_manager.h"
 #include "engine/display/compositor.h"
 #include "engine/display/surface.h"
+#include "tests/support/virtual_desktop.h"
 #include "tools/dev-server/server.h"
 #include "tools/tour/battle_player.h"
 
@@ -33,9 +34,11 @@ double Percentile(std::vector<double> values, std::size_t percent) {
 /// Times every frame of a running game for as long as it lives.
 class FrameMeter {
 public:
-    enum class UpTo { DrawList, Pixels };
+    /// With `Window` the game draws by itself.
+    enum class UpTo { DrawList, Pixels, Window };
 
-    FrameMeter(Tour::Driver& driver, UpTo upTo) : _driver(driver), _compositor(driver.World()) {
+    FrameMeter(Tour::Driver& driver, UpTo upTo) : _driver(driver) {
+        if (upTo != UpTo::Window) _compositor.emplace(driver.World());
         if (upTo == UpTo::Pixels) _surface.emplace(Engine::SurfaceOptions{.OffScreen = true});
         // The first picture of a scene belongs to its loading time.
         Draw();
@@ -50,6 +53,7 @@ public:
         // These leave out the waits for a core on a busy machine, but also the work of other threads.
         state.counters["cpu_median_ms"] = Percentile(_cpuMilliseconds, 50);
         state.counters["cpu_p99_ms"] = Percentile(_cpuMilliseconds, 99);
+        state.counters["cpu_worst_ms"] = Percentile(_cpuMilliseconds, 100);
     }
 
 private:
@@ -64,7 +68,8 @@ private:
     }
 
     void Draw() {
-        const Engine::DrawList& list = _compositor.Compose();
+        if (!_compositor) return;
+        const Engine::DrawList& list = _compositor->Compose();
         if (!_surface) return;
         _surface->Draw(list);
         // GL draws behind the caller's back. Fetching the pixels waits for it, and stands in for presenting them.
@@ -72,7 +77,7 @@ private:
     }
 
     Tour::Driver& _driver;
-    Engine::Compositor _compositor;
+    std::optional<Engine::Compositor> _compositor;
     std::optional<Engine::Surface> _surface;
     std::function<void(Code::App::Game&)> _usualFrame;
     std::vector<double> _milliseconds;
@@ -124,6 +129,20 @@ void FarmWalk(benchmark::State& state) {
     }
 }
 BENCHMARK(FarmWalk)->Iterations(1);
+
+/// The opening of a battle in a real window, where all its art is met for the first time. Hitches show as the worst.
+void WindowedBattle(benchmark::State& state) {
+    const Testing::VirtualDesktop desktop;
+    Tour::Driver driver;
+    driver.Options.Presentation = Code::App::Presentation::Window;
+    Tour::BattleDriver(driver).StartSingleBattle();
+    for ([[maybe_unused]] auto round : state) {
+        FrameMeter meter(driver, FrameMeter::UpTo::Window);
+        Tour::BattlePlayer(driver, 1).PlayToTheEnd(12s);
+        meter.Report(state);
+    }
+}
+BENCHMARK(WindowedBattle)->Iterations(1);
 
 }  // namespace
 }  // namespace Bench

@@ -11,6 +11,8 @@ namespace {
 constexpr int kPageSize = DrawList::kPageSize;
 constexpr int kLargestSide = kPageSize - 2;
 constexpr std::size_t kPagesKept = 8;
+/// Starting and joining a thread takes longer than rasterising fewer.
+constexpr std::size_t kPixelsWorthAThread = 40'000;
 
 // Texture pixels to a screen pixel. Below the first a picture blurs, above the second its thin lines flicker.
 constexpr float kLeastDensity = 1.0f;
@@ -162,7 +164,11 @@ void Atlas::RunJobs() {
     };
     {
         std::vector<std::jthread> helpers;
-        const std::size_t threads = std::min<std::size_t>(_jobs.size(), std::thread::hardware_concurrency());
+        // The calling thread takes the largest picture, so only the others can be worth a helper.
+        std::size_t otherPixels = 0;
+        for (const Job& job : std::span(_jobs).subspan(1)) otherPixels += job.Size.x * job.Size.y;
+        const std::size_t threads = std::min<std::size_t>(
+            {1 + otherPixels / kPixelsWorthAThread, _jobs.size(), std::thread::hardware_concurrency()});
         for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
         work();
     }
