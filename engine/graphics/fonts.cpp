@@ -83,16 +83,25 @@ GlyphImage Spread(const GlyphImage& glyph, float radius) {
     GlyphImage grown{Bitmap(shape.Size() + 2 * margin, {255, 255, 255, 0}),
                      glyph.TopLeft + glm::ivec2(-margin, margin)};
 
+    // How far inside the pen's disc each of the pixels around it lies, in steps of coverage.
+    const int side = 2 * margin + 1;
+    std::vector<int> depths;
+    for (int dy = -margin; dy <= margin; ++dy) {
+        for (int dx = -margin; dx <= margin; ++dx) {
+            depths.push_back(static_cast<int>(std::floor((radius - glm::length(glm::vec2(dx, dy))) * 255)));
+        }
+    }
+
     for (int y = 0; y < shape.Size().y; ++y) {
         for (int x = 0; x < shape.Size().x; ++x) {
             const std::uint8_t coverage = shape.At(x, y).A;
             if (coverage == 0) continue;
             const int reach = IsInterior(shape, x, y) ? 0 : margin - 1;
             for (int dy = -reach; dy <= reach; ++dy) {
+                const int* depth = &depths[(dy + margin) * side + margin];
+                Pixel* row = &grown.Pixels.At(x + margin, y + margin + dy);
                 for (int dx = -reach; dx <= reach; ++dx) {
-                    const float inside = (radius - std::sqrt(static_cast<float>(dx * dx + dy * dy))) * 255 + coverage;
-                    std::uint8_t& target = grown.Pixels.At(x + margin + dx, y + margin + dy).A;
-                    target = std::max(target, static_cast<std::uint8_t>(std::clamp(inside, 0.0f, 255.0f)));
+                    row[dx].A = static_cast<std::uint8_t>(std::clamp<int>(depth[dx] + coverage, row[dx].A, 255));
                 }
             }
         }
