@@ -1,10 +1,22 @@
-# Benchmarks and fuzz targets.
+# Benchmarks, soaks and fuzz targets.
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
     add_executable(ridiver-bench ${bench_sources})
     target_link_libraries(ridiver-bench PRIVATE tour benchmark::benchmark)
     target_precompile_headers(ridiver-bench REUSE_FROM precompiled)
+endif()
+
+# The short form of each soak is a test.
+foreach(trial "crowd --seconds 40" "outages --every 12" "monkey --frames 3000" "saves --kills 8")
+    separate_arguments(trial)
+    list(GET trial 0 name)
+    add_test(NAME ${name}_soak COMMAND ridiver-soak ${trial})
+    set_tests_properties(${name}_soak PROPERTIES LABELS soak TIMEOUT 900)
+endforeach()
+add_dependencies(tests ridiver-soak)
+if(RIDIVER_SANITIZE MATCHES "thread")
+    target_sources(ridiver-soak PRIVATE tests/support/sanitizer_defaults.cpp)
 endif()
 
 # fuzz/<name>_fuzzer.cpp is a libFuzzer program in the fuzz preset. In the others it is a test that replays

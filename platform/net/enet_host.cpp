@@ -11,6 +11,12 @@
 #include "base/errors.h"
 #include "base/time_source.h"
 
+/// Takes the place of the shared library's own clock, which is the wall clock: retransmission then follows a
+/// `ManualTime`, and isn't upset when the date is set.
+extern "C" enet_uint32 enet_time_get() {  // NOLINT(readability-identifier-naming)
+    return static_cast<enet_uint32>(Base::Time::Elapsed() / std::chrono::milliseconds(1));
+}
+
 namespace Platform {
 namespace {
 

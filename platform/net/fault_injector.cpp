@@ -9,7 +9,8 @@ namespace Platform {
 void FaultInjector::Put(const EndPoint& sender, std::span<const std::uint8_t> bytes) {
     if (_random.Chance(_faults.LossRate)) return;
     for (int copies = _random.Chance(_faults.DuplicateRate) ? 2 : 1; copies > 0; --copies) {
-        const std::chrono::milliseconds delay(_random.Range(0, static_cast<int>(_faults.MaxDelay.count()) + 1));
+        const std::chrono::milliseconds delay(
+            _random.Range(static_cast<int>(_faults.MinDelay.count()), static_cast<int>(_faults.MaxDelay.count()) + 1));
         _heldUntil.emplace(Base::Time::Elapsed() + delay, Datagram{sender, {bytes.begin(), bytes.end()}});
     }
 }

@@ -96,7 +96,7 @@ public:
     void Close() override {
         const std::scoped_lock lock(_mutex);
         std::unique_ptr<EnetHost> host = std::move(_host);
-        if (!host) return;
+        if (!host || _settings.Faults.VanishesOnClose) return;
         host->BeginClose();
         const auto lingering = _lingering.lock();
         if (lingering && host->Linger()) lingering->Add(std::move(host));

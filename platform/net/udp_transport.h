@@ -16,8 +16,11 @@ struct NetworkFaults {
     std::uint64_t Seed = 0;
     float LossRate = 0;
     float DuplicateRate = 0;
-    /// Each datagram is held for a random time up to this, which also reorders them.
+    /// Each datagram is held for a random time between these, which also reorders them.
+    std::chrono::milliseconds MinDelay{0};
     std::chrono::milliseconds MaxDelay{0};
+    /// A host closes without a word to anyone, as when its process is killed.
+    bool VanishesOnClose = false;
 
     bool Any() const { return LossRate > 0 || DuplicateRate > 0 || MaxDelay.count() > 0; }
 };

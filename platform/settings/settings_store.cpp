@@ -1,6 +1,7 @@
 #include "platform/settings/settings_store.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -56,9 +57,21 @@ void WriteAtomically(const fs::path& path, const std::string& content) {
     throw std::system_error(error, std::generic_category(), path.string());
 }
 
+/// Those that `WriteAtomically` was killed over. That of a process which still runs may be in use.
+void RemoveAbandonedTemporaries(const fs::path& path) {
+    std::error_code ignored;
+    for (const fs::path& file : fs::directory_iterator(path.parent_path(), ignored)) {
+        if (file.extension() != ".tmp" || file.stem().stem() != path.filename()) continue;
+        const std::string number = file.stem().extension();
+        const auto writer = number.empty() ? std::nullopt : Base::ParseNumber<int>(number.substr(1));
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(file, ignored);
+    }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file) : _file(std::move(file)) {
+    RemoveAbandonedTemporaries(*_file);
     std::error_code error;
     if (!fs::exists(*_file, error) && !error) return;
 

@@ -1,5 +1,7 @@
 #include "tools/tour/driver.h"
 
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "engine/particles/particle_system.h"
@@ -40,6 +42,12 @@ Driver::Driver(const Driver* first) : _table(first ? first->_table : std::make_s
     Options.Device.DataFolder = DataFolder.Path();
     Options.Device.RandomSeed = _table->Players.size();
     Options.Settings.Json = R"({"RouterUrl": "http://127.0.0.1:1"})";
+}
+
+Driver::Driver(Clock clock) : Driver() {
+    if (clock == Clock::Manual) return;
+    _table->Time.reset();
+    _table->SinceStep.Restart();
 }
 
 Driver::~Driver() {
@@ -83,10 +91,15 @@ void Driver::ReplaceScene(const std::string& name, std::string json) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _table->Time.Advance(kFrame);
+        if (_table->Time) {
+            _table->Time->Advance(kFrame);
+        } else {
+            std::this_thread::sleep_for(kFrame - _table->SinceStep.Elapsed());
+            _table->SinceStep.Restart();
+        }
         for (const Driver* player : _table->Players) {
             if (!player->_game) continue;
-            player->Device().Http.WaitUntilIdle();
+            if (_table->Time) player->Device().Http.WaitUntilIdle();
             player->RunFrame(*player->_game);
         }
     }

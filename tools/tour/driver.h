@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,15 @@ class Driver {
 public:
     using Texts = std::vector<std::string>;
 
+    enum class Clock { Manual, Real };
+
     /// Each frame holds one physics step.
     static constexpr std::chrono::milliseconds kFrame{20};
 
     /// With `first`, one more player on its clock and console: stepping either steps both.
     explicit Driver(const Driver* first = nullptr);
+    /// On `Real`, timers have their own threads, and a step lasts at least as long as its frame.
+    explicit Driver(Clock clock);
     ~Driver();
 
     /// Has the game ask `server` for routes, static data and rooms. Before the game starts.
@@ -118,7 +123,9 @@ private:
     /// What the players of one process share.
     struct Table {
         Base::LogCapture Log;
-        Base::ManualTime Time;
+        /// Absent on the real clock.
+        std::optional<Base::ManualTime> Time{std::in_place};
+        Base::Stopwatch SinceStep;
         std::vector<Driver*> Players;
     };
 

@@ -56,6 +56,10 @@ void BuildingService::BuyWithHammers(IBuildingItem& item) {
     if (_hammerCurrencyProvider->Amount() < item.Price()) {
         item.StopBuild();
     } else if (!item.IsBuilt()) {
+        // Paying saves the store. Without the building in it, a crash right then would leave it paid for and unbuilt.
+        Base::OrderedSet<int> indexes = _builtIndexes;
+        indexes.Add(item.Index());
+        Store(indexes);
         _hammerCurrencyProvider->TakeAway(item.Price());
         FinishBuyBuilding(item);
     }
@@ -68,7 +72,8 @@ void BuildingService::FinishBuyBuilding(IBuildingItem& item) {
                          item.Index());
         return;
     }
-    Save();
+    Store(_builtIndexes);
+    _store->Save();
     RefreshLocks();
     _buildingHandler->OnBuildingBought(item);
 }
@@ -91,11 +96,10 @@ void BuildingService::Load() {
     }
 }
 
-void BuildingService::Save() const {
+void BuildingService::Store(const Base::OrderedSet<int>& indexes) const {
     std::string text;
-    for (const int index : _builtIndexes) text += fmt::format("{};", index);
+    for (const int index : indexes) text += fmt::format("{};", index);
     _store->SetString(kBuiltIndexesKey, text);
-    _store->Save();
 }
 
 }  // namespace Code::Meta

@@ -48,7 +48,7 @@ private:
     void RefreshLocks() const;
     bool CheckLock(int index) const;
     void Load();
-    void Save() const;
+    void Store(const Base::OrderedSet<int>& indexes) const;
 
     Engine::Injected<Services::IHammerCurrencyProvider> _hammerCurrencyProvider;
     Engine::Injected<IBuildingProvider> _buildingProvider;

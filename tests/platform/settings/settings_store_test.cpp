@@ -56,6 +56,17 @@ TEST_F(SettingsStoreTest, DamagedSaveIsSetAsideAndWhatWasReadableIsKept) {
     EXPECT_EQ(_log.Errors().size(), 1);
 }
 
+TEST_F(SettingsStoreTest, WhatAKilledSaveLeftIsRemovedButNotThatOfARunningOne) {
+    // No process has so high a number, and the first always runs.
+    for (const char* name : {"save.999999999.tmp", "save.1.tmp", "other.999999999.tmp"}) _folder.Write(name, "{");
+
+    const SettingsStore store(_folder / "save");
+
+    EXPECT_FALSE(std::filesystem::exists(_folder / "save.999999999.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "save.1.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "other.999999999.tmp"));
+}
+
 TEST_F(SettingsStoreTest, FailedSaveIsReportedAndTriedAgain) {
     SettingsStore store(_folder / "data/save");
     store.SetInt("hammers", 5);

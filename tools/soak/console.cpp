@@ -1,0 +1,45 @@
+#include "tools/soak/console.h"
+
+#include <fmt/format.h>
+
+#include "tools/tour/battle_driver.h"
+
+namespace Soak {
+namespace {
+
+const Tour::Driver::Texts kExpected{
+    // Someone else was quicker, or the news of a death, a pick-up or a hand-over was still on its way.
+    "Target is under attack",
+    "ProcessAttackEvent: can not find",
+    "Can not find character",
+    "Can not find target character",
+    "Can not get scene object",
+    "No scene object with index",
+    "The sender does not control character",
+    // The room went on while a player was joining it.
+    "already spawned!",
+    "GetCharacterResponse error",
+    // The server is gone, or its answer is late.
+    "Ping timeout",
+    "Couldn't connect to server",
+    "Connect error: Client disconnected",
+    "Connect error: _route is null",
+    "Connection lost on",
+    "Server peer is null",
+    "not in room",
+    "A task was canceled.",
+    // So the start-up fails.
+    "Server time is null!",
+    "Service initialization fail: [RoomFlowController]",
+    "Gameplay services initialization error",
+};
+
+}  // namespace
+
+void RequireNoStrangeErrors(Tour::Driver& driver) {
+    const Tour::Driver::Texts errors = Tour::BattleDriver(driver).BattleErrors(kExpected);
+    if (!errors.empty()) throw Base::Error(fmt::format("Unexpected errors:\n{}", fmt::join(errors, "\n")));
+    driver.Log().Clear();
+}
+
+}  // namespace Soak
