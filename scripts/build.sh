@@ -5,6 +5,11 @@ cd "$(dirname "$0")/.."
 preset=$1
 shift
 
+# Two of these may start at once, as for two players.
+mkdir -p build
+exec 7>"build/$preset.lock"
+flock 7
+
 scripts/setup.sh
 echo "== Building $* ($preset)"
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null

@@ -13,6 +13,17 @@ bool IsPartOfAWalker(const Node& node) {
 
 }  // namespace
 
+std::vector<Shape> ObstaclesIn(const Scene& scene, LayerMask layers) {
+    std::vector<Shape> obstacles;
+    for (const Collider* collider : scene.Root().GetComponentsInChildren<Collider>()) {
+        const Node& node = collider->GetNode();
+        if (collider->IsSolid() && layers.Contains(node.Layer()) && !IsPartOfAWalker(node)) {
+            obstacles.push_back(collider->WorldShape());
+        }
+    }
+    return obstacles;
+}
+
 void NavSurface::Describe(Schema<NavSurface>& schema) {
     schema.Field("size", &NavSurface::_size).Field("obstacles", &NavSurface::_obstacles);
     schema.Field("agentRadius", &NavSurface::_agentRadius).Field("cellSize", &NavSurface::_cellSize);
@@ -21,16 +32,9 @@ void NavSurface::Describe(Schema<NavSurface>& schema) {
 const NavMesh& NavSurface::Mesh() {
     if (_mesh) return *_mesh;
 
-    std::vector<Shape> obstacles;
-    for (const Collider* collider : GetNode().GetScene()->Root().GetComponentsInChildren<Collider>()) {
-        const Node& node = collider->GetNode();
-        if (collider->IsSolid() && _obstacles.Contains(node.Layer()) && !IsPartOfAWalker(node)) {
-            obstacles.push_back(collider->WorldShape());
-        }
-    }
     const Vector2 center(GetNode().Position().x, GetNode().Position().z);
     return _mesh.emplace(NavMesh::Settings{center - _size / 2.0f, center + _size / 2.0f, _agentRadius, _cellSize},
-                         obstacles);
+                         ObstaclesIn(*GetNode().GetScene(), _obstacles));
 }
 
 }  // namespace Engine

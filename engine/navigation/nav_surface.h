@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+class Scene;
+
+/// The solid colliders that stand in the scene now, but for those of walkers.
+std::vector<Shape> ObstaclesIn(const Scene& scene, LayerMask layers = {});
+
 /// The ground that a scene's agents walk on: a rectangle around its node, less the solid colliders that stand in the
 /// scene when it has loaded.
 class NavSurface final : public Component {

@@ -15,6 +15,8 @@
 #include "client/services/stats/project_stats_provider.h"
 #include "client/services/stats/selected_character_provider.h"
 #include "engine/navigation/nav_surface.h"
+#include "shared/model/storage/storage_container.h"
+#include "shared/model/storage/storage_helpers.h"
 #include "shared/model/time/time_provider.h"
 #include "tools/tour/wayfinding.h"
 
@@ -102,6 +104,15 @@ std::vector<GatheringItem*> BattleDriver::Items() const {
 LiveCharacterDataLight BattleDriver::RecordOf(const Character& character) const {
     return Base::Required(_driver.Service<ILiveCharacterRepository>().Get(character.CharacterIndex()),
                           "The live record");
+}
+
+int BattleDriver::ExperienceForQueen() const {
+    const auto storage = _driver.Service<IStorageContainer>().RequireStorage();
+    const int level = StorageHelpers::GetParameterValue<int>(*storage, "QueenSexLevel");
+    for (const CharacterLevel& row : storage->CharacterLevels) {
+        if (row.Level == level) return row.Experience;
+    }
+    Base::ThrowMissing("The queen's level");
 }
 
 float BattleDriver::DistanceTo(Vector3 point) const {

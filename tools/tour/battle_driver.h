@@ -26,6 +26,8 @@ public:
     void StartOnlineBattle(const DevServer::Server& server);
     /// Returns when the loading screen has gone, for better or worse.
     void FinishLoading();
+    /// The same, but raises unless the battle is under way.
+    void RequireRunningBattle();
     /// Switches to the farm without any ending.
     void UnloadBattle();
 
@@ -41,7 +43,10 @@ public:
     std::vector<Code::Battle::GatheringItem*> Items() const;
     /// A copy of the client's record.
     Shared::Data::LiveCharacterDataLight RecordOf(const Character& character) const;
+    /// What it takes to be allowed to bump the queen.
+    int ExperienceForQueen() const;
     static Vector3 PositionOf(const Engine::Component& thing) { return thing.GetNode().Position(); }
+    Vector3 Here() const { return PositionOf(Me()); }
     /// Along the ground.
     float DistanceTo(Vector3 point) const;
 
@@ -56,8 +61,6 @@ public:
     void WalkTo(Vector3 point, float within = 0.5f);
 
 private:
-    void RequireRunningBattle();
-
     Driver& _driver;
 };
 

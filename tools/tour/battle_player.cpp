@@ -8,7 +8,6 @@
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "engine/navigation/nav_surface.h"
-#include "shared/model/storage/player_levels.h"
 #include "shared/model/storage/storage_container.h"
 #include "shared/model/storage/storage_helpers.h"
 
@@ -29,14 +28,17 @@ constexpr float kAimErrorDegrees = 12;
 constexpr auto kFirstLook = 1500ms;
 
 /// With so few hearts left, one more comes before anything else.
-constexpr int kLowHealth = 2;
+constexpr int kLowHealth = 3;
 constexpr float kUrgent = 1000;
 constexpr float kTussleSeconds = 2;
 constexpr float kItemReach = 1.2f;
 /// A ram or a dog can be bumped only while it bumps someone else: it is followed at this distance until it does.
-constexpr float kStalkingDistance = 4.5f;
+constexpr float kStalkingDistance = 3;
 /// Kept around a blast, and around the reach within which an unwanted tussle would start by itself.
 constexpr float kBerth = 0.5f;
+/// A dog as near as this arrives before a tussle is over. The cost is in seconds.
+constexpr float kDogsRun = 9;
+constexpr float kCostOfABite = 4;
 
 struct Quarry {
     CharacterType Kind;
@@ -103,8 +105,10 @@ void BattlePlayer::Look() {
     _aimError = _random.Range(-kAimErrorDegrees, kAimErrorDegrees);
     _errand.reset();
     _hazards.clear();
+    _dogs.clear();
 
     const Goal goal = ReadGoal();
+    if (goal.Quest != QuestType::DogSex) MindTheDogs();
     ConsiderCharacters(goal);
     ConsiderItems(goal);
     if (!_errand) Roam();
@@ -112,17 +116,23 @@ void BattlePlayer::Look() {
 
 BattlePlayer::Goal BattlePlayer::ReadGoal() const {
     const LiveCharacterDataLight me = _battle.RecordOf(_battle.Me());
-    Goal goal{.IsHurt = me.CurrentHealth <= kLowHealth};
+    Goal goal{.Hearts = me.CurrentHealth};
     if (_driver.Service<IProjectStatsProvider>().GameParameterId() == Project::GameParameters::MULTIPLAYER) {
         goal.IsOnline = true;
-        goal.IsReadyForQueen = PlayerHelpers::GetLevel(me.Experience, _driver.Service<IStorageContainer>()) >=
-                               StorageHelpers::GetParameterValue<int>(Catalogue(), "QueenSexLevel");
+        goal.IsReadyForQueen = me.Experience >= _battle.ExperienceForQueen();
     } else if (_driver.Service<IActiveBossProvider>().HasBoss()) {
         goal.Quest = QuestType::Score;
     } else if (const auto quest = _driver.Service<IQuestTracker>().StageQuest()) {
         goal.Quest = quest->Type();
     }
     return goal;
+}
+
+void BattlePlayer::MindTheDogs() {
+    for (const Character* dog : _battle.Characters(CharacterType::Dog)) {
+        _dogs.push_back(BattleDriver::PositionOf(*dog));
+        _hazards.push_back({_dogs.back(), kStalkingDistance + kBerth});
+    }
 }
 
 void BattlePlayer::ConsiderCharacters(const Goal& goal) {
@@ -135,8 +145,21 @@ void BattlePlayer::ConsiderCharacters(const Goal& goal) {
             if (worth == 0) _hazards.push_back({place, reach + 2 * kBerth});
             Consider(place, reach / 2, worth, kTussleSeconds);
         } else if (goal.Quest != QuestType::Score && !goal.IsOnline) {
-            Consider(place, kStalkingDistance, worth, 3 * kTussleSeconds);
+            Stalk(*character, worth);
         }
+    }
+}
+
+void BattlePlayer::Stalk(const Character& quarry, float worth) {
+    const Vector3 place = BattleDriver::PositionOf(quarry);
+    const float wait = STargetComponent::Of(quarry).IsTired() ? 3 * kTussleSeconds : 2 * kTussleSeconds;
+    if (quarry.Type() != CharacterType::Dog) return Consider(place, kStalkingDistance, worth, wait);
+
+    // A dog goes for the nearest ram, so the place to be is behind another one.
+    for (const Character* bait : _battle.Characters(CharacterType::Raw)) {
+        const Vector3 baitPlace = BattleDriver::PositionOf(*bait);
+        Consider(baitPlace + Engine::Normalized(baitPlace - place) * kStalkingDistance, kItemReach, worth,
+                 wait + GroundDistance(place, baitPlace));
     }
 }
 
@@ -160,7 +183,9 @@ void BattlePlayer::ConsiderItems(const Goal& goal) {
 
 void BattlePlayer::Consider(Vector3 place, float reach, float worth, float secondsThere) {
     const float speed = _driver.Service<IPlayerCharacterStatsProvider>().BaseMoveSpeed();
-    const float rate = worth / (_battle.DistanceTo(place) / speed + secondsThere);
+    const bool isGuarded =
+        std::ranges::any_of(_dogs, [=](Vector3 dog) { return GroundDistance(dog, place) < kDogsRun; });
+    const float rate = worth / (_battle.DistanceTo(place) / speed + secondsThere + (isGuarded ? kCostOfABite : 0));
     if (rate > (_errand ? _errand->Rate : 0)) _errand = {place, reach, rate};
 }
 
@@ -175,7 +200,7 @@ float BattlePlayer::WorthOf(const Character& character, const Goal& goal) const 
 
 float BattlePlayer::WorthOf(const GatheringItem& item, const Goal& goal) const {
     const auto pickUp = PickUpOf(item);
-    if (pickUp && pickUp->Type == PickupType::HealthIncrease && goal.IsHurt) return kUrgent;
+    if (pickUp && pickUp->Type == PickupType::HealthIncrease && goal.Hearts <= kLowHealth) return kUrgent;
     if (goal.IsReadyForQueen || item.Type() == RelatedObjectType::DeathBox) return 0;
     if (goal.IsOnline) {
         return static_cast<float>(StorageHelpers::GetParameterValue<int>(
@@ -196,7 +221,8 @@ void BattlePlayer::Roam() {
 }
 
 void BattlePlayer::Walk() {
-    if (!_errand || _battle.DistanceTo(_errand->Place) <= _errand->Reach) return _driver.ReleaseStick();
+    const bool hasArrived = !_errand || _battle.DistanceTo(_errand->Place) <= _errand->Reach;
+    if (hasArrived || STargetComponent::Of(_battle.Me()).IsEngaged()) return _driver.ReleaseStick();
     const Vector3 corner = NextCorner(Ground(), Here(), _errand->Place);
     _driver.HoldStick(Turned(HeadingPast(_hazards, Ground(), Here(), corner), _aimError));
 }

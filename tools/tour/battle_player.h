@@ -21,6 +21,12 @@ namespace Tour {
 ///     }
 class BattlePlayer {
 public:
+    /// What a room logs as an error in fair play, when two go for the same animal, or one leaves in the middle of a
+    /// tussle.
+    static inline const Driver::Texts kLostRaces{"Target is under attack", "ProcessAttackEvent: can not find target",
+                                                 "ERROR: Can not find character",
+                                                 "ERROR: Can not find target character"};
+
     /// One for each battle. It may be made before the scene has loaded, and outlive it.
     BattlePlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _battle(driver), _random(seed) {}
 
@@ -42,7 +48,7 @@ private:
         Code::Services::QuestType Quest = Code::Services::QuestType::None;
         bool IsOnline = false;
         bool IsReadyForQueen = false;
-        bool IsHurt = false;
+        int Hearts = 0;
     };
 
     /// Something to walk to.
@@ -57,7 +63,9 @@ private:
     bool CanSteer();
     void Look();
     Goal ReadGoal() const;
+    void MindTheDogs();
     void ConsiderCharacters(const Goal& goal);
+    void Stalk(const Code::Battle::Character& quarry, float worth);
     void ConsiderItems(const Goal& goal);
     void Consider(Vector3 place, float reach, float worth, float secondsThere);
     float WorthOf(const Code::Battle::Character& character, const Goal& goal) const;
@@ -69,7 +77,7 @@ private:
     /// Null for a box.
     std::shared_ptr<const Shared::Data::PickUp> PickUpOf(const Code::Battle::GatheringItem& item) const;
     const Engine::NavMesh& Ground() const;
-    Vector3 Here() const { return BattleDriver::PositionOf(_battle.Me()); }
+    Vector3 Here() const { return _battle.Here(); }
 
     Driver& _driver;
     BattleDriver _battle;
@@ -80,6 +88,7 @@ private:
     Base::TimeSpan _nextLook{};
     std::optional<Errand> _errand;
     std::vector<Hazard> _hazards;
+    std::vector<Vector3> _dogs;
     float _aimError = 0;
     /// Where it goes while nothing is worth an errand.
     std::optional<Vector3> _landmark;

@@ -68,8 +68,7 @@ void Driver::Launch() {
 void Driver::Start() {
     Launch();
     const bool hasArrived = StepUntil([this] {
-        Engine::Node* accept = FindNode("GdprPanel/Accept");
-        if (accept && World().System<Engine::Input>().CanReach(*accept)) Tap(*accept);
+        if (CanTap("GdprPanel/Accept")) Tap("GdprPanel/Accept");
         return IsLoaded("Farm");
     });
     if (!hasArrived) throw Base::Error(fmt::format("The farm was not loaded:\n{}", fmt::join(Errors(), "\n")));
@@ -113,6 +112,10 @@ bool Driver::StepUntil(const std::function<bool()>& done, Base::TimeSpan limit) 
     return true;
 }
 
+void Driver::WaitFor(std::string_view what, const std::function<bool()>& done, Base::TimeSpan limit) {
+    if (!StepUntil(done, limit)) throw Base::Error(fmt::format("Waited in vain for {}", what));
+}
+
 Engine::Node* Driver::FindNode(std::string_view path) const {
     std::vector<Engine::Node*> found;
     const std::vector<Engine::Node*> roots = World().Roots();
@@ -129,6 +132,11 @@ Engine::Node& Driver::NodeAt(std::string_view path) const {
 bool Driver::IsShown(std::string_view path) const {
     const Engine::Node* node = FindNode(path);
     return node && node->ActiveInHierarchy();
+}
+
+bool Driver::CanTap(std::string_view path) const {
+    Engine::Node* node = FindNode(path);
+    return node && World().System<Engine::Input>().CanReach(*node);
 }
 
 std::string Driver::TextAt(std::string_view path) const {

@@ -53,6 +53,9 @@ public:
     void Advance(Base::TimeSpan span) { Step(static_cast<int>(span / kFrame)); }
     /// False when `done` hasn't come true within `limit` of game time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, Base::TimeSpan limit = std::chrono::seconds(10));
+    /// The same, but raises "Waited in vain for `what`".
+    void WaitFor(std::string_view what, const std::function<bool()>& done,
+                 Base::TimeSpan limit = std::chrono::seconds(30));
     /// Steps until the task has ended, and gives its result.
     template <class T>
     T Await(Base::Task<T> task, Base::TimeSpan limit = std::chrono::seconds(10)) {
@@ -83,6 +86,8 @@ public:
     Engine::Node* FindNode(std::string_view path) const;
     Engine::Node& NodeAt(std::string_view path) const;
     bool IsShown(std::string_view path) const;
+    /// Whether it is there, on the screen and not covered.
+    bool CanTap(std::string_view path) const;
     /// Of the first `Text` on or below the node.
     std::string TextAt(std::string_view path) const;
     /// Whether any `Text` that is shown reads exactly so.

@@ -101,6 +101,7 @@ protected:
 };
 
 TEST_F(EndingsTest, AWonStageQuestPaysOnceAndAdvancesTheStage) {
+    Storage().Characters.At(kSheep).RespawnTimeMs = 1000;
     for (const float x : {-4.0f, 0.0f, 4.0f}) PlaceCharacter(kSheep, kSpawnPoint + Vector3(x, 0, 4));
     StartSingleBattle();
     const auto& quests = Service<IQuestTracker>();
@@ -167,7 +168,7 @@ TEST_F(EndingsTest, DeathLoses) {
 }
 
 TEST_F(EndingsTest, ABeatenBossFliesAsFarAsTheScoreSays) {
-    for (int i = 0; i < 12; ++i) PlaceLoot(GameItemType::PickUp, kGrass, kSpot);
+    for (int i = 0; i < 16; ++i) PlaceLoot(GameItemType::PickUp, kGrass, kSpot);
     StartSingleBattle(kBossStage);
     WalkTo(kSpot, 1.5f);
 

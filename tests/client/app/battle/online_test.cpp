@@ -91,7 +91,8 @@ TEST_F(OnlineBattleTest, BobTakesOverTheAnimalsWhenAnnLeaves) {
 }
 
 TEST_F(OnlineBattleTest, BothSeeTheSameFightAndAnnCanLeaveAndComeBack) {
-    Serve({Testing::CharacterIds::kSheep});
+    using Testing::CharacterIds::kSheep;
+    Serve({kSheep}, [](BattleHarness& map) { map.Storage().Characters.At(kSheep).RespawnTimeMs = 4000; });
     StartOnlineBattle(*Server);
     Bob->StartOnlineBattle(*Server);
     const int sheep = Bob->Nearest(CharacterType::Sheep).CharacterIndex();
