@@ -19,6 +19,8 @@ void QuestPresenter::Describe(Engine::Schema<QuestPresenter>& schema) {
 void QuestPresenter::Set(const Services::Quest& quest, const Engine::Sprite& icon) {
     _nameText->SetText(quest.Name());
     _xpReward->SetText(fmt::format("{} xp", quest.RewardXp()));
+    // A stage quest pays in hammers.
+    _xpReward->SetEnabled(quest.RewardXp() != 0);
     _goalValue->SetText(std::to_string(quest.GoalValue()));
     if (icon) _icon->SetSprite(icon);
     RefreshProgress(quest);
