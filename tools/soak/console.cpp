@@ -2,20 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "tools/tour/battle_driver.h"
+#include "tools/tour/battle_player.h"
 
 namespace Soak {
 namespace {
 
 const Tour::Driver::Texts kExpected{
-    // Someone else was quicker, or the news of a death, a pick-up or a hand-over was still on its way.
-    "Target is under attack",
-    "ProcessAttackEvent: can not find",
-    "Can not find character",
-    "Can not find target character",
-    "Can not get scene object",
-    "No scene object with index",
-    "The sender does not control character",
     // The room went on while a player was joining it.
     "already spawned!",
     "GetCharacterResponse error",
@@ -37,7 +29,9 @@ const Tour::Driver::Texts kExpected{
 }  // namespace
 
 void RequireNoStrangeErrors(Tour::Driver& driver) {
-    const Tour::Driver::Texts errors = Tour::BattleDriver(driver).BattleErrors(kExpected);
+    Tour::Driver::Texts expected = Tour::BattlePlayer::kLostRaces;
+    expected.insert(expected.end(), kExpected.begin(), kExpected.end());
+    const Tour::Driver::Texts errors = Tour::BattleDriver(driver).BattleErrors(std::move(expected));
     if (!errors.empty()) throw Base::Error(fmt::format("Unexpected errors:\n{}", fmt::join(errors, "\n")));
     driver.Log().Clear();
 }

@@ -21,11 +21,17 @@ namespace Tour {
 ///     }
 class BattlePlayer {
 public:
-    /// What a room logs as an error in fair play, when two go for the same animal, or one leaves in the middle of a
-    /// tussle.
-    static inline const Driver::Texts kLostRaces{"Target is under attack", "ProcessAttackEvent: can not find target",
-                                                 "ERROR: Can not find character",
-                                                 "ERROR: Can not find target character"};
+    /// What fair play logs as errors: someone else was quicker, or the news of a death, a pick-up or a hand-over was
+    /// still on its way.
+    static inline const Driver::Texts kLostRaces{
+        "Target is under attack",
+        "ProcessAttackEvent: can not find",
+        "Can not find character",
+        "Can not find target character",
+        "Can not get scene object",
+        "No scene object with index",
+        "The sender does not control character",
+    };
 
     /// One for each battle. It may be made before the scene has loaded, and outlive it.
     BattlePlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _battle(driver), _random(seed) {}
