@@ -30,6 +30,8 @@ void Display::Resize(glm::ivec2 size) {
     PublishSize();
 }
 
-void Display::PublishSize() { _world.System<Screen>().SetSize(_surface.Size()); }
+void Display::PublishSize() {
+    _world.System<Screen>().SetSize(_surface.Size());
+}
 
 }  // namespace Engine

@@ -4,9 +4,13 @@
 
 namespace Engine {
 
-void ColorHolder::Describe(Schema<ColorHolder>& schema) { schema.Field("color", &ColorHolder::_color); }
+void ColorHolder::Describe(Schema<ColorHolder>& schema) {
+    schema.Field("color", &ColorHolder::_color);
+}
 
-void SpriteHolder::Describe(Schema<SpriteHolder>& schema) { schema.Field("sprite", &SpriteHolder::_sprite); }
+void SpriteHolder::Describe(Schema<SpriteHolder>& schema) {
+    schema.Field("sprite", &SpriteHolder::_sprite);
+}
 
 void TextHolder::Describe(Schema<TextHolder>& schema) {
     schema.Field("text", &TextHolder::_text).Field("font", &TextHolder::_font).Field("size", &TextHolder::_size);
@@ -26,7 +30,8 @@ glm::vec2 TextHolder::Measure(Fonts& fonts, std::optional<float> width) const {
     return _measured.Get(fonts, _text, format, {{0, 0}, {width.value_or(0), 0}}).Bounds.Size();
 }
 
-const TextLayout& TextHolder::Cache::Get(Fonts& fonts, const std::string& text, const TextFormat& format, const Rect& box) {
+const TextLayout& TextHolder::Cache::Get(Fonts& fonts, const std::string& text, const TextFormat& format,
+                                         const Rect& box) {
     if (Text != text || Box != box) *this = {text, box, TextLayout::Of(fonts, text, format, box)};
     return Layout;
 }

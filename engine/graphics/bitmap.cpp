@@ -17,7 +17,9 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
-Pixel Pixel::From(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
+Pixel Pixel::From(Color color) {
+    return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)};
+}
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.x * size.y), fill) {}
 

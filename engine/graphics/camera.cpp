@@ -19,11 +19,16 @@ Projection Camera::View() const {
     constexpr float kSmallestSize = 0.01f;
     const Node& node = GetNode();
     const Vector2 screen = GetWorld().System<Screen>().Size();
-    return {node.Position(), node.Right(), node.Up(), node.Forward(), screen / 2.0f, screen.y / 2 / std::max(kSmallestSize, _size)};
+    return {node.Position(), node.Right(),  node.Up(),
+            node.Forward(),  screen / 2.0f, screen.y / 2 / std::max(kSmallestSize, _size)};
 }
 
-void Camera::OnEnable() { GetWorld().System<Screen>()._cameras.push_back(this); }
+void Camera::OnEnable() {
+    GetWorld().System<Screen>()._cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(GetWorld().System<Screen>()._cameras, this); }
+void Camera::OnDisable() {
+    std::erase(GetWorld().System<Screen>()._cameras, this);
+}
 
 }  // namespace Engine

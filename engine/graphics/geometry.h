@@ -42,7 +42,9 @@ struct Rect {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
-    Rect Shrunk(const Insets& by) const { return {Min + glm::vec2(by.Left, by.Bottom), Max - glm::vec2(by.Right, by.Top)}; }
+    Rect Shrunk(const Insets& by) const {
+        return {Min + glm::vec2(by.Left, by.Bottom), Max - glm::vec2(by.Right, by.Top)};
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };
@@ -68,7 +70,9 @@ struct Affine {
         return Rect::FromCenter((*this)(rect.Center()), glm::abs(X) * rect.Width() + glm::abs(Y) * rect.Height());
     }
     /// The map that applies `inner` first.
-    Affine operator*(const Affine& inner) const { return {Direction(inner.X), Direction(inner.Y), (*this)(inner.Origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.X), Direction(inner.Y), (*this)(inner.Origin)};
+    }
 
     bool Mirrors() const { return Determinant() < 0; }
     /// How much it stretches each of the two axes.

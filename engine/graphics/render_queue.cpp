@@ -12,7 +12,8 @@ void RenderQueue::Reset(const Projection& view) {
 }
 
 void RenderQueue::Add(const Node& root, const Affine& parent) {
-    if (root.ActiveInHierarchy()) Visit(root, parent * Affine::From({0, 0}, 0, Vector2(_view.PixelsPerUnit)), std::nullopt);
+    if (root.ActiveInHierarchy())
+        Visit(root, parent * Affine::From({0, 0}, 0, Vector2(_view.PixelsPerUnit)), std::nullopt);
 }
 
 void RenderQueue::Draw(Painter& painter) {

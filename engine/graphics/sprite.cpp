@@ -104,10 +104,18 @@ const Sprite::Picture& Sprite::Get() const {
     return *_picture;
 }
 
-const std::string& Sprite::Name() const { return Get().Name; }
-glm::vec2 Sprite::Size() const { return Get().Size; }
-glm::vec2 Sprite::Pivot() const { return Get().Pivot; }
-Insets Sprite::Border() const { return Get().Border; }
+const std::string& Sprite::Name() const {
+    return Get().Name;
+}
+glm::vec2 Sprite::Size() const {
+    return Get().Size;
+}
+glm::vec2 Sprite::Pivot() const {
+    return Get().Pivot;
+}
+Insets Sprite::Border() const {
+    return Get().Border;
+}
 
 Bitmap Sprite::Rasterize(glm::ivec2 size) const {
     // The loader's own sizing keeps the aspect ratio, which leaves a half-covered last row: a seam between tiles.
@@ -115,7 +123,8 @@ Bitmap Sprite::Rasterize(glm::ivec2 size) const {
         fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{})", size.x, size.y, Get().UnsizedSvg);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()),
+                                                                           SDL_FreeSurface);
 
     Bitmap bitmap(size);
     if (!surface || surface->w < size.x || surface->h < size.y) return bitmap;

@@ -31,13 +31,17 @@ void Canvas::OnEnable() {
     if (!IsInWorld()) GetWorld().System<ScreenCanvases>().Enabled.push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(GetWorld().System<ScreenCanvases>().Enabled, this); }
+void Canvas::OnDisable() {
+    std::erase(GetWorld().System<ScreenCanvases>().Enabled, this);
+}
 
 void Canvas::LateUpdate() {
     if (IsRoot() && !IsInWorld()) RectTransform::Of(GetNode()).LayOut();
 }
 
-bool Canvas::IsRoot() const { return !GetNode().Parent() || !GetNode().Parent()->GetComponentInParent<Canvas>(); }
+bool Canvas::IsRoot() const {
+    return !GetNode().Parent() || !GetNode().Parent()->GetComponentInParent<Canvas>();
+}
 
 void CanvasScaler::Describe(Schema<CanvasScaler>& schema) {
     schema.Field("referenceSize", &CanvasScaler::_referenceSize);

@@ -24,8 +24,12 @@ Control::Look Control::CurrentLook() const {
     return _pressed ? Look{_pressedTint, _pressedScale} : Look();
 }
 
-void Control::OnPointerDown(const PointerEvent&) { _pressed = IsUsable(); }
+void Control::OnPointerDown(const PointerEvent&) {
+    _pressed = IsUsable();
+}
 
-void Control::OnPointerUp(const PointerEvent&) { _pressed = false; }
+void Control::OnPointerUp(const PointerEvent&) {
+    _pressed = false;
+}
 
 }  // namespace Engine

@@ -30,7 +30,9 @@ ScrollView* ScrollViewAround(const Node* node) {
     return view && view->IsActiveAndEnabled() ? view : nullptr;
 }
 
-Vector2 MiddleOf(Node& node) { return RectTransform::Of(node).ScreenRect().Center(); }
+Vector2 MiddleOf(Node& node) {
+    return RectTransform::Of(node).ScreenRect().Center();
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void Input::Tap(Vector2 point) {
     Push(PointerReleased{point});
 }
 
-void Input::Tap(Node& node) { Tap(MiddleOf(node)); }
+void Input::Tap(Node& node) {
+    Tap(MiddleOf(node));
+}
 
 Node* Input::HandlerAt(Vector2 point) const {
     Node* node = UiTree::OnScreen(_world).HitTest(point);
@@ -103,13 +107,17 @@ void Input::Handle(const KeyPressed& event) {
     if (_held.insert(event.Key).second) _keyWentDown.Raise(event.Key);
 }
 
-void Input::Handle(const KeyReleased& event) { _held.erase(event.Key); }
+void Input::Handle(const KeyReleased& event) {
+    _held.erase(event.Key);
+}
 
 void Input::Handle(const TextTyped& event) {
     if (TextInput* focus = Focus()) focus->Type(event.Text);
 }
 
-PointerEvent Input::MoveTo(Vector2 position) { return {position, position - std::exchange(_position, position)}; }
+PointerEvent Input::MoveTo(Vector2 position) {
+    return {position, position - std::exchange(_position, position)};
+}
 
 void Input::HandDragToScrollView() {
     const ScrollView* view = ScrollViewAround(_pressed.Get());

@@ -20,13 +20,17 @@ constexpr std::pair<std::string_view, Anchors> kStretchingAnchors[] = {
     {"Tall", {{0.5f, 0}, {0.5f, 1}}},
 };
 
-Affine ToScreen(const Node& node) { return node.Parent() ? ToScreen(*node.Parent()) * FlatTransform(node) : FlatTransform(node); }
+Affine ToScreen(const Node& node) {
+    return node.Parent() ? ToScreen(*node.Parent()) * FlatTransform(node) : FlatTransform(node);
+}
 
 }  // namespace
 
 template <>
 struct DataTraits<RectTransform::Position> {
-    static void Read(const DataReader& reader, RectTransform::Position& position) { position.Anchored = reader.Read<Vector2>(); }
+    static void Read(const DataReader& reader, RectTransform::Position& position) {
+        position.Anchored = reader.Read<Vector2>();
+    }
 };
 
 void RectTransform::Describe(Schema<RectTransform>& schema) {
@@ -157,7 +161,8 @@ void DataTraits<Anchors>::Read(const DataReader& reader, Anchors& anchors) {
     } else if (const auto point = Base::ParseEnum<Alignment>(reader.Text())) {
         anchors.Min = anchors.Max = ToFraction(*point);
     } else {
-        const auto* preset = std::ranges::find(kStretchingAnchors, reader.Text(), &std::pair<std::string_view, Anchors>::first);
+        const auto* preset =
+            std::ranges::find(kStretchingAnchors, reader.Text(), &std::pair<std::string_view, Anchors>::first);
         if (preset == std::end(kStretchingAnchors)) reader.Fail("there is no anchor \"" + reader.Text() + '"');
         anchors = preset->second;
     }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "engine/data/data_reader.h"
 #include "engine/graphics/geometry.h"
 #include "engine/scene/component.h"
-#include "engine/data/data_reader.h"
 
 namespace Engine {
 
@@ -56,7 +56,8 @@ public:
     /// From screen pixels to units from the pivot, on a screen canvas.
     Vector2 ScreenToLocalPoint(Vector2 screenPoint) const;
 
-    /// Brings it and all below it up to date. That happens in every frame anyway, and the accessors above don't need it.
+    /// Brings it and all below it up to date. That happens in every frame anyway, and the accessors above don't need
+    /// it.
     void LayOut(Include include = Include::ActiveOnly);
 
 private:

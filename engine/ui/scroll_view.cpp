@@ -79,8 +79,8 @@ void ScrollView::SetOffset(float offset) {
     const Rect content = _content->LocalRect();
 
     Vector3 position = _content->GetNode().LocalPosition();
-    position[Axis()] = _direction == Direction::Horizontal ? view.Min.x - offset - content.Min.x
-                                                           : view.Max.y + offset - content.Max.y;
+    position[Axis()] =
+        _direction == Direction::Horizontal ? view.Min.x - offset - content.Min.x : view.Max.y + offset - content.Max.y;
     _content->GetNode().SetLocalPosition(position);
     if (std::exchange(_offset, offset) != offset) _onValueChanged.Raise(NormalizedPosition());
 }

@@ -11,9 +11,13 @@ void TextInput::Describe(Schema<TextInput>& schema) {
     schema.Field("label", &TextInput::_label).Field("placeholder", &TextInput::_placeholder);
 }
 
-void TextInput::SetText(std::string_view text) { Replace(0, Length(), text); }
+void TextInput::SetText(std::string_view text) {
+    Replace(0, Length(), text);
+}
 
-bool TextInput::IsFocused() const { return GetWorld().System<Input>().Focus() == this; }
+bool TextInput::IsFocused() const {
+    return GetWorld().System<Input>().Focus() == this;
+}
 
 void TextInput::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
@@ -37,7 +41,9 @@ void TextInput::OnDisable() {
     if (!input.Focus()) input.SetFocus(nullptr);
 }
 
-void TextInput::Type(std::string_view typed) { Replace(_caret, 0, typed); }
+void TextInput::Type(std::string_view typed) {
+    Replace(_caret, 0, typed);
+}
 
 void TextInput::Press(Key key) {
     switch (key) {
@@ -81,7 +87,9 @@ void TextInput::MoveCaret(std::size_t caret) {
     _caretMovedAt = GetClock().UnscaledTime();
 }
 
-std::size_t TextInput::Length() const { return Utf8::Decode(_text).size(); }
+std::size_t TextInput::Length() const {
+    return Utf8::Decode(_text).size();
+}
 
 void TextInput::Show() const {
     const bool focused = IsFocused();
