@@ -19,7 +19,8 @@ constexpr Vector3 kView{10, 0, 6};
 constexpr float kElbowRoom = 3.5f;
 
 constexpr int kSubjectMerit = 1000;
-constexpr int kClutterPenalty = 4;
+constexpr int kClutterPenalty = 8;
+constexpr int kObstaclePenalty = 2;
 
 }  // namespace
 
@@ -61,7 +62,7 @@ int Photographer::Merit(const Character& opponent) const {
     for (int degrees = 0; degrees < 360; degrees += 30) {
         const Vector3 outwards = Turned(Engine::kForward, static_cast<float>(degrees));
         for (const float distance : {kElbowRoom / 2, kElbowRoom}) {
-            if (!ground.Nearest(middle + outwards * distance, 0.1f)) merit -= kClutterPenalty / 2;
+            if (!ground.Nearest(middle + outwards * distance, 0.1f)) merit -= kObstaclePenalty;
         }
     }
     return merit;

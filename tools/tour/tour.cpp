@@ -241,11 +241,13 @@ bool Playthrough::WinsBesideCompanion(BattlePlayer& player) {
     });
     Photographer finale(_game, Bumping(CharacterType::Queen));
     BattlePlayer second(companion, ++_battleCount);
+    const Base::TimeSpan parting = Base::Time::Elapsed() + 1min;
     const bool isWon = Wins(player, [&] {
         together.Watch();
         finale.Watch();
-        if (together.HasSubject() || !_battle.IsMeAlive() || !theirs.IsMeAlive()) return second.Act();
-        // Until there is a picture of the two, the second one tags along.
+        const bool hasPosed = together.HasSubject() && Base::Time::Elapsed() > parting;
+        if (hasPosed || !_battle.IsMeAlive() || !theirs.IsMeAlive()) return second.Act();
+        // The second one tags along at first, for a picture of the two.
         const Vector3 from = theirs.Here();
         const Vector3 to = _battle.Here();
         if (GroundDistance(from, to) < 7) return companion.ReleaseStick();
