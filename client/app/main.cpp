@@ -18,6 +18,7 @@ enum ExitCode { kFailed = 1, kBadUsage = 2, kNoDisplay = 3 };
 struct Arguments {
     std::optional<std::string> DataFolder;
     std::optional<std::string> ConfigFile;
+    Platform::UdpSettings Udp;
 };
 
 void Declare(CLI::App& app, Arguments& arguments) {
@@ -26,6 +27,9 @@ void Declare(CLI::App& app, Arguments& arguments) {
         ->type_name("DIR");
     app.add_option("--config", arguments.ConfigFile, "JSON that overrides fields of assets/config/settings.json")
         ->type_name("FILE");
+    app.add_option("--connection-key", arguments.Udp.ConnectionKey, "The game servers' key (default: the dev server's)")
+        ->type_name("KEY")
+        ->envname("RIDIVER_CONNECTION_KEY");
     app.footer("Exit status: 0 done, 1 failed, 2 bad option, 3 no display.");
 }
 
@@ -38,7 +42,8 @@ void RequireWritable(const std::filesystem::path& folder) {
 }
 
 void Play(const Arguments& arguments) {
-    LaunchOptions options{.Device = {.UrlOpener = "xdg-open"}, .Presentation = Presentation::Window};
+    LaunchOptions options{.Device = {.UrlOpener = "xdg-open", .Udp = arguments.Udp},
+                          .Presentation = Presentation::Window};
     if (const auto& file = arguments.ConfigFile) options.Settings = {.Json = Base::ReadFile(*file), .Source = *file};
     const auto folder =
         arguments.DataFolder ? std::filesystem::path(*arguments.DataFolder) : Platform::DefaultDataFolder();
