@@ -241,7 +241,6 @@ def effects():
         "loot_box": [(0, bonk(330)), (0.08, 0.7 * phrase(marimba, "G4 D5 G5", 0.14)), (0.28, sparkle)],
         "death_box": [(0, bonk(250)), (0.08, 0.7 * phrase(marimba, "E4 B4 E5 G5 B5", 0.13)), (0.4, sparkle)],
         "level_up": [(0, phrase(horn, "G4 B4 D5 G5:2.5", 0.18)), (0.27, 0.6 * horn(pitch("B4"), 0.45)), (0.3, sparkle)],
-        "quest_complete": [(0, phrase(marimba, "D5 G5 B5", 0.2)), (0.3, bell(pitch("D6"), 0))],
         "building_built": [*hammering, (0.5, 0.6 * phrase(accordion, "D5 G5:3", 0.2)), (0.6, sparkle),
                            (0.5, 0.4 * phrase(accordion, "A4 B4:3", 0.2))],
         "dog_bark": [(0, yap(330)), (0.2, yap(370))],

@@ -45,7 +45,7 @@ Base::Task<bool> ScriptedStore::Grant(std::string call) {
 MenuFixture::MenuFixture() {
     Options.AssetOverrides.Set("config/currency_icons.json", R"({"_icons": [
         {"id": 1, "sprite": "art/ui/icons/coin.svg"}, {"id": 3, "sprite": "art/ui/icons/gem.svg"},
-        {"id": 7, "sprite": "art/ui/icons/ad_ticket.svg"}, {"id": 9, "sprite": "art/ui/icons/shield.svg"}]})");
+        {"id": 7, "sprite": "art/ui/icons/ad_ticket.svg"}, {"id": 9, "sprite": "art/ui/icons/hammer.svg"}]})");
 }
 
 void MenuFixture::TearDown() {
