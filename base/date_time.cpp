@@ -52,12 +52,11 @@ public:
         return fraction;
     }
 
-    TimeSpan Offset() {
+    /// None when the text names no zone.
+    std::optional<TimeSpan> Offset() {
+        if (Skip('Z')) return TimeSpan::zero();
         const bool ahead = Skip('+');
-        if (!ahead && !Skip('-')) {
-            Skip('Z');
-            return {};
-        }
+        if (!ahead && !Skip('-')) return std::nullopt;
         const chrono::hours hours(Number(2, 23));
         const TimeSpan offset = hours + chrono::minutes(Number(2, 59, ':'));
         return ahead ? offset : -offset;
@@ -85,23 +84,25 @@ TimeSpan FromSeconds(double seconds) {
 
 DateTime DateTime::FromCalendar(const Calendar& calendar) {
     const TimeSpan days = chrono::sys_days(DayOf(calendar)) - kFirstDay;
-    return DateTime() + days + chrono::hours(calendar.Hour) + chrono::minutes(calendar.Minute) +
+    return DateTime(0, DateTimeKind::Utc) + days + chrono::hours(calendar.Hour) + chrono::minutes(calendar.Minute) +
            chrono::seconds(calendar.Second);
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     DateScanner scanner(text);
     Calendar calendar{scanner.Number(4, 9999), scanner.Number(2, 12, '-'), scanner.Number(2, 31, '-')};
-    TimeSpan adjustment{};
+    TimeSpan fraction{};
+    std::optional<TimeSpan> offset;
     if (scanner.Skip('T')) {
         calendar.Hour = scanner.Number(2, 23);
         calendar.Minute = scanner.Number(2, 59, ':');
         calendar.Second = scanner.Number(2, 59, ':');
-        adjustment = scanner.Fraction();
-        adjustment -= scanner.Offset();
+        fraction = scanner.Fraction();
+        offset = scanner.Offset();
     }
     if (!scanner.Succeeded() || calendar.Year < 1 || !DayOf(calendar).ok()) return std::nullopt;
-    return FromCalendar(calendar) + adjustment;
+    const DateTime instant = FromCalendar(calendar) + fraction - offset.value_or(TimeSpan::zero());
+    return DateTime(instant.Ticks(), offset ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
 DateTime::Calendar DateTime::ToCalendar() const {
@@ -118,13 +119,14 @@ DateTime::Calendar DateTime::ToCalendar() const {
 }
 
 DateTime DateTime::Date() const {
-    return DateTime() + chrono::floor<chrono::days>(SinceFirstDay(*this));
+    return DateTime(0, _kind) + chrono::floor<chrono::days>(SinceFirstDay(*this));
 }
 
 std::string DateTime::ToIso() const {
     const Calendar c = ToCalendar();
     const TimeSpan fraction = SinceFirstDay(*this) % chrono::seconds(1);
-    return fmt::format("{}T{:02}:{:02}:{:02}.{:07}Z", ToIsoDate(), c.Hour, c.Minute, c.Second, fraction.count());
+    return fmt::format("{}T{:02}:{:02}:{:02}.{:07}{}", ToIsoDate(), c.Hour, c.Minute, c.Second, fraction.count(),
+                       _kind == DateTimeKind::Unspecified ? "" : "Z");
 }
 
 std::string DateTime::ToIsoDate() const {
@@ -138,11 +140,11 @@ std::string DateTime::ToString() const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    return DateTime(SaturatingAdd(_ticks, span.count()));
+    return DateTime(SaturatingAdd(_ticks, span.count()), _kind);
 }
 
 DateTime DateTime::operator-(TimeSpan span) const {
-    return DateTime(SaturatingSubtract(_ticks, span.count()));
+    return DateTime(SaturatingSubtract(_ticks, span.count()), _kind);
 }
 
 TimeSpan DateTime::operator-(DateTime other) const {

@@ -21,6 +21,9 @@ inline double TotalMilliseconds(TimeSpan span) {
 /// Saturates; NaN gives zero.
 TimeSpan FromSeconds(double seconds);
 
+/// How a date's author meant it. It only travels with the date: the ticks of a local one are UTC too.
+enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
+
 /// A UTC instant, in ticks since 0001-01-01. Arithmetic saturates, since peers can send any tick count.
 class DateTime {
 public:
@@ -36,20 +39,23 @@ public:
     };
 
     constexpr DateTime() = default;
-    constexpr explicit DateTime(std::int64_t ticks) : _ticks(ticks) {}
+    constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Utc)
+        : _ticks(ticks), _kind(kind) {}
 
     static DateTime FromCalendar(const Calendar& calendar);
     /// Reads "2024-03-09", optionally followed by "T08:15:00", a fraction, and "Z" or an offset.
     static std::optional<DateTime> ParseIso(std::string_view text);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
+    /// Kept by arithmetic, ignored by comparisons.
+    constexpr DateTimeKind Kind() const { return _kind; }
     constexpr bool IsValid() const { return _ticks >= 0 && _ticks <= kMaxTicks; }
 
     // These take an invalid date for the nearest valid one.
     Calendar ToCalendar() const;
     /// Midnight of the same day.
     DateTime Date() const;
-    /// "2024-03-09T08:15:00.0000000Z"
+    /// "2024-03-09T08:15:00.0000000Z", without the "Z" when the kind is unspecified.
     std::string ToIso() const;
     /// "2024-03-09"
     std::string ToIsoDate() const;
@@ -59,10 +65,12 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const;
-    auto operator<=>(const DateTime&) const = default;
+    constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
 private:
     std::int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
 }  // namespace Base

@@ -51,7 +51,8 @@ Base::DateTime BinaryTypeReader::ReadDate() {
     // A local time is stored as UTC, which within the calendar's first day may have wrapped below zero.
     const std::int64_t unwrapped = ticks - static_cast<std::int64_t>(WireFormat::kDateTicksMask + 1);
     const bool wrapped = (binary & WireFormat::kDateIsLocal) != 0 && Base::TimeSpan(-unwrapped) < std::chrono::days(1);
-    return Base::DateTime(wrapped ? 0 : ticks);
+    return Base::DateTime(wrapped ? unwrapped : ticks,
+                          static_cast<Base::DateTimeKind>(binary >> WireFormat::kDateKindShift));
 }
 
 std::string BinaryTypeReader::ReadString() {

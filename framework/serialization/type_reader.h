@@ -36,7 +36,7 @@ public:
     float ReadFloat() { return Take<float>(); }
     Base::Guid ReadGuid() { return {Take<decltype(Base::Guid::Bytes)>()}; }
     Base::TimeSpan ReadTimeSpan() { return Base::TimeSpan(ReadLong()); }
-    /// The UTC instant, whatever kind the date was written with. Its ticks are not checked.
+    /// The UTC instant, with the kind it was written with. Its ticks are not checked.
     Base::DateTime ReadDate();
     /// Always valid UTF-8: what is not becomes U+FFFD.
     std::string ReadString();

@@ -17,7 +17,7 @@ int CheckedCount(std::size_t count) {
 
 void BinaryTypeWriter::Write(Base::DateTime value) {
     const std::uint64_t ticks = static_cast<std::uint64_t>(value.Ticks()) & WireFormat::kDateTicksMask;
-    Put(ticks == 0 ? ticks : ticks | WireFormat::kDateIsUtc);
+    Put(ticks | static_cast<std::uint64_t>(value.Kind()) << WireFormat::kDateKindShift);
 }
 
 void BinaryTypeWriter::Write(ByteSpan value) {

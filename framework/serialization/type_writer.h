@@ -38,7 +38,7 @@ public:
     void Write(float value) { Put(value); }
     void Write(const Base::Guid& value) { Put(value.Bytes); }
     void Write(Base::TimeSpan value) { Put(value.count()); }
-    /// Marked as UTC, but for the earliest date, which is all zeros.
+    /// Its ticks and its kind. A default date is all zeros.
     void Write(Base::DateTime value);
     void Write(ByteSpan value);
     void Write(const Bytes& value) { Write(ByteSpan(value)); }

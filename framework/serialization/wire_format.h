@@ -12,8 +12,8 @@ static_assert(std::endian::native == std::endian::little, "Numbers go onto the w
 enum IntWidth : std::uint8_t { OneByte = 1, TwoBytes = 2, FourBytes = 3 };
 
 // A date is 62 bits of ticks below two bits of kind.
-inline constexpr std::uint64_t kDateIsUtc = std::uint64_t{1} << 62;
+inline constexpr int kDateKindShift = 62;
 inline constexpr std::uint64_t kDateIsLocal = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kDateTicksMask = kDateIsUtc - 1;
+inline constexpr std::uint64_t kDateTicksMask = (std::uint64_t{1} << kDateKindShift) - 1;
 
 }  // namespace Velmor::WireFormat

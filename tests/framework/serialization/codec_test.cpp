@@ -72,9 +72,12 @@ TEST(CodecTest, ValuesKeepTheirOrderAcrossTheWritersBuffer) {
                "01 03, 02 f4 01 07*500, 01 14 08*20, 02 58 02 09*600");
 }
 
-TEST(CodecTest, DatesOfEveryKindReadAsTheirTicks) {
+TEST(CodecTest, DatesKeepTheirTicksAndTheirKind) {
     ExpectWire(DateTime(5), "05 00*6 40");
     for (const char* hex : {"05 00*7", "05 00*6 40", "05 00*6 80"}) EXPECT_EQ(Decode<DateTime>(hex).Ticks(), 5) << hex;
+    for (const char* hex : {"05 00*7", "00*7 40", "05 00*6 80", "ff*7 bf"}) ExpectWire(Decode<DateTime>(hex), hex);
+    ExpectWire(Decode<DateTime>("05 00*6 80") + Base::TimeSpan(1), "06 00*6 80");
+    EXPECT_EQ(Decode<DateTime>("ff*7 bf").Ticks(), -1);
     ExpectWire(std::optional<DateTime>(), "00*8");
     EXPECT_EQ(Decode<std::optional<DateTime>>(Encode(std::optional(DateTime()))), std::nullopt);
 }
