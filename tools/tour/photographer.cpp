@@ -65,6 +65,12 @@ int Photographer::Merit(const Character& opponent) const {
             if (!ground.Nearest(middle + outwards * distance, 0.1f)) merit -= kObstaclePenalty;
         }
     }
+    // A tree that stands towards the camera covers what is well behind it.
+    for (const float x : {-1.5f, -0.5f, 0.5f, 1.5f}) {
+        for (const float z : {2.0f, 3.0f, 4.0f, 5.0f, 6.0f}) {
+            if (!ground.Nearest(middle + Vector3(x, 0, z), 0.1f)) merit -= kClutterPenalty;
+        }
+    }
     return merit;
 }
 
