@@ -141,7 +141,7 @@ void Playthrough::Arrive() {
 
     _game.Tap("FarmOverlayPanel/SettingsButton");
     _game.Advance(kPopIn);
-    Rename(_game, "Clover");
+    Rename(_game, "Maple");
     _game.Advance(kPopIn);
     _album.Take("settings", "The player picks a name in the settings");
     _game.Tap("SettingsPanel/CloseButton");
