@@ -15,6 +15,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL talks to the desktop through D-Bus, whose library never frees its connection.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus\n";
+}
 #endif
 
 namespace Engine {

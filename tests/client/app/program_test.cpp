@@ -13,16 +13,12 @@ using Texts = Testing::GameHarness::Texts;
 /// The built program as a process, on the harness's data folder.
 class ProgramTest : public testing::Test, public Testing::GameHarness {
 protected:
-    // SDL never frees its D-Bus connection, which would fail a sanitized program's exit.
-    ProgramTest() { DataFolder.Write("known_leaks", "leak:libdbus\n"); }
-
     /// Its error output comes with the rest. `environment` is in the words of `env`.
     std::unique_ptr<Testing::ChildProcess> Run(const std::string& arguments, const std::string& environment = "") {
         const auto program = std::filesystem::path(Base::AssetsPath()).replace_filename("bin/ridiver");
-        const std::string script = fmt::format(
-            "cd '{}' && exec env {} XDG_DATA_HOME=\"$PWD\" SDL_AUDIODRIVER=dummy "
-            "LSAN_OPTIONS=suppressions=known_leaks '{}' {} 2>&1",
-            DataFolder.Path().string(), environment, program.string(), arguments);
+        const std::string script =
+            fmt::format("cd '{}' && exec env {} XDG_DATA_HOME=\"$PWD\" SDL_AUDIODRIVER=dummy '{}' {} 2>&1",
+                        DataFolder.Path().string(), environment, program.string(), arguments);
         return std::make_unique<Testing::ChildProcess>(Texts{"sh", "-c", script});
     }
 
