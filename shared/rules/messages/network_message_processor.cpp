@@ -124,16 +124,19 @@ void NetworkMessageProcessor::ProcessTransformSync(const MessageBase& message, c
     const PlayerPtr sender = _players.GetPlayer(sessionId);
     if (!sender) return;
 
-    TransformSyncEvent relay;
-    relay.ServerTime = ServerTimeMs();
-    relay.Transforms.reserve(event->Transforms.size());
+    std::vector<TransformData>& accepted = _relay.Transforms;
+    accepted.resize(event->Transforms.size());
+    auto next = accepted.begin();
     for (const TransformData& transform : event->Transforms) {
         // Not worth a log line: a client goes on reporting an animal until it hears of its death or its new owner.
         const CharacterPtr character = _characters.GetCharacter(transform.CharacterIndex);
-        if (character && CharacterAuthority::Controls(*sender, *character)) relay.Transforms.push_back(transform);
+        if (character && CharacterAuthority::Controls(*sender, *character)) *next++ = transform;
     }
-    _sendManager.SendToAll(relay, sessionId);
-    for (const TransformData& transform : relay.Transforms) _recordMovementManager.SetCharacterTransform(transform);
+    accepted.erase(next, accepted.end());
+
+    _relay.ServerTime = ServerTimeMs();
+    _sendManager.SendToAll(_relay, sessionId);
+    for (const TransformData& transform : accepted) _recordMovementManager.SetCharacterTransform(transform);
 }
 
 void NetworkMessageProcessor::ProcessAttackEvent(const MessageBase& message, const Base::Guid& sessionId) {

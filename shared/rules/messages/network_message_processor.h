@@ -4,6 +4,7 @@
 
 #include "base/type_name.h"
 #include "framework/logging/logger.h"
+#include "shared/model/room/events.h"
 #include "shared/model/room/requests.h"
 #include "shared/rules/combat/attack_manager.h"
 #include "shared/rules/host/host_apis.h"
@@ -90,6 +91,9 @@ private:
     IExperienceManager& _experienceManager;
     const IGameParametersProvider& _gameParametersProvider;
     ISceneObjectsRepository& _sceneObjects;
+
+    /// Written over for each report, which spares an allocation for every character in it. The room lock guards it.
+    Data::TransformSyncEvent _relay;
 };
 
 }  // namespace Shared::Gameplay
