@@ -42,7 +42,7 @@ void CharacterUpdateManager::UpdateCharacterPosition(int characterIndex, const T
     TransformMap* figures = _positions.Find(characterIndex);
     if (!figures) {
         _positions.Add(characterIndex, ridiverTransforms);
-        _moved.insert(characterIndex);
+        _changed.insert(characterIndex);
         return;
     }
     for (const auto& [type, reported] : ridiverTransforms) {
@@ -50,7 +50,7 @@ void CharacterUpdateManager::UpdateCharacterPosition(int characterIndex, const T
         // An unchanged transform isn't stored, so that a slow drift adds up until it counts.
         if (!stored || !(forceSync || HasChanged(*stored, reported))) continue;
         *stored = reported;
-        _moved.insert(characterIndex);
+        _changed.insert(characterIndex);
     }
 }
 
@@ -62,12 +62,12 @@ void CharacterUpdateManager::Sync() {
 }
 
 void CharacterUpdateManager::SyncPositions() {
-    if (_moved.empty()) return;
+    if (_changed.empty()) return;
     TransformSyncEvent event;
     for (const auto& [index, figures] : _positions) {
-        if (_moved.contains(index) && !figures.empty()) event.Transforms.emplace_back(index, figures);
+        if (_changed.contains(index) && !figures.empty()) event.Transforms.emplace_back(index, figures);
     }
-    _moved.clear();
+    _changed.clear();
     SendAction(event);
 }
 

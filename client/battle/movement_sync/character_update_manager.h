@@ -57,7 +57,7 @@ private:
     std::mutex _mutex;
     bool _isRunning = false;
     Base::OrderedMap<int, Shared::Data::TransformMap> _positions;
-    std::set<int> _moved;
+    std::set<int> _changed;
 };
 
 }  // namespace Code::Battle

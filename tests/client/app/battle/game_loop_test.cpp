@@ -44,6 +44,26 @@ TEST_F(GameLoopTest, AttacksOfAndOnCharactersThatAreGoneDoWhatTheyCan) {
     EXPECT_EQ(BattleErrors(), Texts());
 }
 
+TEST_F(GameLoopTest, AnAttackThatTheRoomLeavesUnansweredIsAskedForOnceASecond) {
+    using Testing::CharacterIds::kSheep;
+    Storage().Characters.At(kSheep).MoveSpeed = 0;
+    PlaceCharacter(kSheep, kSpawnPoint + Vector3(1, 0, 0));
+    Lose<AttackEvent>();
+    StartSingleBattle(kStageWithEveryKind);
+    ForgetSent();
+
+    Advance(std::chrono::milliseconds(3500));
+
+    const std::vector<AttackEvent> sent = Sent<AttackEvent>();
+    EXPECT_NEAR(static_cast<double>(sent.size()), 3.5, 0.5);
+    for (const AttackEvent& attack : sent) {
+        EXPECT_EQ(attack.CharacterIndex, Me().CharacterIndex());
+        EXPECT_EQ(attack.TargetCharacterIndex, Nearest(CharacterType::Sheep).CharacterIndex());
+        EXPECT_EQ(attack.DurationSec, 2);
+    }
+    EXPECT_FALSE(Service<IPlayerCharacterStatsProvider>().InAttack());
+}
+
 TEST_F(GameLoopTest, WhatOthersPickUpEarnsNothing) {
     for (const int id : {Testing::PickUpIds::kGrass, Testing::PickUpIds::kMushroom}) {
         PlaceLoot(GameItemType::PickUp, id, {9, 0, 6});

@@ -2,7 +2,10 @@
 
 #include "client/battle/disconnect/disconnect_manager.h"
 #include "client/battle/npc/s_target_component.h"
+#include "client/network/backend/player_storage.h"
 #include "client/services/stats/project_stats_provider.h"
+#include "engine/graphics/world_text.h"
+#include "shared/model/profile/player.h"
 #include "tests/client/app/battle_harness.h"
 #include "tools/dev-server/server.h"
 
@@ -25,6 +28,14 @@ protected:
             DevServer::ServerOptions{.Storage = std::make_shared<Shared::Data::DataStorage>(designer->Storage())});
     }
 
+    static std::string NicknameOver(const Character& ram) {
+        const Engine::Node& over = Base::Required(ram.Transform().Find("Nickname"), "A nickname");
+        return Base::Required(over.GetComponent<Engine::WorldText>(), "Its text").GetText();
+    }
+    static std::string NicknameOf(BattleHarness& player) {
+        return player.Service<Network::IClientPlayerStorage>().Get()->NickName;
+    }
+
     std::optional<DevServer::Server> Server;
     const std::unique_ptr<BattleHarness> Bob = AddPlayer();
 };
@@ -38,6 +49,8 @@ TEST_F(OnlineBattleTest, BobSeesAnnWalkSmoothlyAndStopWhereSheStopped) {
     EXPECT_EQ(Bob->EventValues("matchmaking", "room").back(), "join");
     EXPECT_EQ(Nearest(CharacterType::Raw).CharacterIndex(), Bob->Me().CharacterIndex());
     const Character& seen = Bob->Nearest(CharacterType::Raw);
+    EXPECT_EQ(NicknameOver(seen), NicknameOf(*this));
+    EXPECT_EQ(NicknameOver(Nearest(CharacterType::Raw)), NicknameOf(*Bob));
 
     Steer({0, 0, -1});
     Advance(600ms);
