@@ -78,7 +78,7 @@ void GameFinishPanel::RefreshBoss(bool isWin) {
 
 Base::Task<> GameFinishPanel::ReturnToFarm() {
     // The button stays on the screen while the ad loads and the scene changes, and must pay only once.
-    if (std::exchange(_isLeaving, true)) co_return;
+    if (!TryBeginLeaving()) co_return;
 
     _hammerCurrencyProvider->Add(_hammerReward);
     co_await _loadMainSceneProcessor->BeforeLoadMainScene();
