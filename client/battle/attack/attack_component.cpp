@@ -5,11 +5,11 @@
 #include "client/battle/npc/s_target_component.h"
 #include "client/battle/repositories/repository_container.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
+#include "client/battle/room_flow/own_experience.h"
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/network/room/room_api.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
-#include "shared/model/storage/player_levels.h"
 #include "shared/model/storage/storage_container.h"
 #include "shared/model/storage/storage_helpers.h"
 
@@ -120,9 +120,7 @@ bool AttackComponent::IsFairGame(const ISTarget& target) const {
 }
 
 bool AttackComponent::IsReadyForQueen() const {
-    // The record is deleted a little before the death is reported.
-    const auto record = _repositoryContainer->LiveCharacterRepository().Get(GetCharacter().CharacterIndex());
-    return record && Shared::Data::PlayerHelpers::GetLevel(record->Experience, *_storageContainer) >= _queenSexLevel;
+    return OwnLevelReaches(_queenSexLevel, *_myRoomInfoProvider, *_repositoryContainer, *_storageContainer);
 }
 
 }  // namespace Code::Battle

@@ -37,7 +37,9 @@ void CameraRayCaster::FadeFirstTowards(Engine::Vector3 point) {
     const Engine::Vector3 origin = GetNode().Position();
     const auto hit = GetWorld().System<Engine::Physics>().Raycast(origin, Engine::Normalized(point - origin),
                                                                   kRayLength, _layerMasks);
-    _lastObject = hit ? hit->Collider->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    // A clear view keeps the last one, which has its colour back: the next cast gives it back again.
+    if (!hit) return;
+    _lastObject = hit->Collider->GetComponent<Engine::SpriteRenderer>();
     if (!_lastObject) return;
 
     _lastColor = _lastObject->GetColor();

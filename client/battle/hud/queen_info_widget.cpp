@@ -1,13 +1,13 @@
 #include "client/battle/hud/queen_info_widget.h"
 
-#include "client/battle/hud/own_experience.h"
 #include "client/battle/repositories/repository_container.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
+#include "client/battle/room_flow/own_experience.h"
 #include "client/services/values/global_parameters.h"
 #include "engine/engine.h"
 #include "engine/graphics/appearance.h"
-#include "shared/model/storage/player_levels.h"
 #include "shared/model/storage/storage_container.h"
+#include "shared/model/storage/storage_helpers.h"
 
 namespace Code::Battle {
 
@@ -33,10 +33,8 @@ void QueenInfoWidget::Update() {
 }
 
 void QueenInfoWidget::Refresh() {
-    const auto experience = OwnExperience(*_myRoomInfoProvider, *_repositoryContainer);
-    const bool reached =
-        experience && Shared::Data::PlayerHelpers::GetLevel(*experience, *_storageContainer) >= _queenSexLevel;
-    _container->SetActive(!reached);
+    _container->SetActive(
+        !OwnLevelReaches(_queenSexLevel, *_myRoomInfoProvider, *_repositoryContainer, *_storageContainer));
 }
 
 }  // namespace Code::Battle

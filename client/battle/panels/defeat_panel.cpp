@@ -6,6 +6,7 @@
 #include "client/battle/finish/game_stats_provider.h"
 #include "client/battle/game_loop/game_loop_processor.h"
 #include "client/battle/game_loop/load_main_scene_processor.h"
+#include "client/battle/panels/leave_battle.h"
 #include "client/battle/repositories/repository_container.h"
 #include "client/battle/spawning/character_manager.h"
 #include "client/battle/stats/player_character_stats_provider.h"
@@ -108,12 +109,9 @@ void DefeatPanel::Respawn() {
 }
 
 Base::Task<> DefeatPanel::GoHome() {
-    if (std::exchange(_isLeaving, true)) co_return;
-    _gameFinishService->ForgoEnding();
-
-    co_await _disconnectManager->Disconnect();
-    co_await _loadMainSceneProcessor->BeforeLoadMainScene();
-    _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Main);
+    if (!TryBeginLeaving()) co_return;
+    co_await LeaveBattle(*this, *_gameFinishService, *_disconnectManager, *_loadMainSceneProcessor, *_sceneManager,
+                         Services::CustomSceneEnum::Main);
 }
 
 }  // namespace Code::Battle

@@ -72,7 +72,6 @@ private:
 
     float _openTime = 0;
     bool _isRespawnGroupShown = false;
-    bool _isLeaving = false;
     Base::Connection _homeClicked;
 };
 

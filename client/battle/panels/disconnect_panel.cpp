@@ -12,7 +12,7 @@ void DisconnectPanel::Describe(Engine::Schema<DisconnectPanel>& schema) {
 }
 
 void DisconnectPanel::OpenMainMenu() {
-    if (!std::exchange(_isLeaving, true)) _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Farm);
+    if (TryBeginLeaving()) _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Farm);
 }
 
 }  // namespace Code::Battle

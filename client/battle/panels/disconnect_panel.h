@@ -19,8 +19,6 @@ public:
 
 private:
     Engine::Injected<Services::ICustomSceneManager> _sceneManager;
-
-    bool _isLeaving = false;
 };
 
 }  // namespace Code::Battle

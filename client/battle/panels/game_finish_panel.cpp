@@ -3,10 +3,10 @@
 #include "client/battle/boss/active_boss_provider.h"
 #include "client/battle/game_loop/load_main_scene_processor.h"
 #include "client/battle/hud/finish_boss_battle_widget.h"
-#include "client/battle/hud/own_experience.h"
 #include "client/battle/pendulum/pendulum_mini_game.h"
 #include "client/battle/repositories/repository_container.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
+#include "client/battle/room_flow/own_experience.h"
 #include "client/battle/score/score_service.h"
 #include "client/services/economy/hammer_currency_provider.h"
 #include "client/services/scenes/custom_scene_manager.h"
@@ -78,7 +78,7 @@ void GameFinishPanel::RefreshBoss(bool isWin) {
 
 Base::Task<> GameFinishPanel::ReturnToFarm() {
     // The button stays on the screen while the ad loads and the scene changes, and must pay only once.
-    if (std::exchange(_isLeaving, true)) co_return;
+    if (!TryBeginLeaving()) co_return;
 
     _hammerCurrencyProvider->Add(_hammerReward);
     co_await _loadMainSceneProcessor->BeforeLoadMainScene();

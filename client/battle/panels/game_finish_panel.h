@@ -62,7 +62,6 @@ private:
     Engine::Injected<Services::ICustomSceneManager> _sceneManager;
 
     int _hammerReward = 0;
-    bool _isLeaving = false;
     Base::Connection _farmClicked;
     Base::Connection _miniGameStopped;
 };

@@ -3,7 +3,7 @@
 #include "client/battle/disconnect/disconnect_manager.h"
 #include "client/battle/finish/game_finish_service.h"
 #include "client/battle/game_loop/load_main_scene_processor.h"
-#include "client/network/room/connection_status_provider.h"
+#include "client/battle/panels/leave_battle.h"
 #include "client/services/panels/panel_controller.h"
 #include "client/services/scenes/custom_scene_manager.h"
 #include "engine/engine.h"
@@ -16,8 +16,7 @@ void ReturnToMenuPanel::Describe(Engine::Schema<ReturnToMenuPanel>& schema) {
         .Field("_yesButton", &ReturnToMenuPanel::_yesButton)
         .Field("_noButton", &ReturnToMenuPanel::_noButton)
         .Inject(&ReturnToMenuPanel::_gameFinishService, &ReturnToMenuPanel::_disconnectManager,
-                &ReturnToMenuPanel::_loadMainSceneProcessor, &ReturnToMenuPanel::_sceneManager,
-                &ReturnToMenuPanel::_connectionStatusProvider);
+                &ReturnToMenuPanel::_loadMainSceneProcessor, &ReturnToMenuPanel::_sceneManager);
 }
 
 void ReturnToMenuPanel::OnCreate() {
@@ -26,12 +25,9 @@ void ReturnToMenuPanel::OnCreate() {
 }
 
 Base::Task<> ReturnToMenuPanel::Leave() {
-    if (std::exchange(_isLeaving, true)) co_return;
-    _gameFinishService->ForgoEnding();
-
-    if (_connectionStatusProvider->IsConnectedToRoom()) co_await _disconnectManager->Disconnect();
-    co_await _loadMainSceneProcessor->BeforeLoadMainScene();
-    _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Farm);
+    if (!TryBeginLeaving()) co_return;
+    co_await LeaveBattle(*this, *_gameFinishService, *_disconnectManager, *_loadMainSceneProcessor, *_sceneManager,
+                         Services::CustomSceneEnum::Farm);
 }
 
 }  // namespace Code::Battle

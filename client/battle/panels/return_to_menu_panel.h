@@ -7,9 +7,6 @@
 namespace Engine {
 class Button;
 }
-namespace Code::Network {
-class IConnectionStatusProvider;
-}
 namespace Code::Services {
 class ICustomSceneManager;
 }
@@ -36,9 +33,7 @@ private:
     Engine::Injected<IDisconnectManager> _disconnectManager;
     Engine::Injected<ILoadMainSceneProcessor> _loadMainSceneProcessor;
     Engine::Injected<Services::ICustomSceneManager> _sceneManager;
-    Engine::Injected<Network::IConnectionStatusProvider> _connectionStatusProvider;
 
-    bool _isLeaving = false;
     Base::Connections _clicks;
 };
 

@@ -39,9 +39,6 @@ public:
     /// Of the first sector that the arrow is in; 1 outside them all.
     float CalculateMultiply() const;
     static const char* GetMiniGameReason(bool isWin) { return isWin ? "win_mini_game" : "fail_mini_game"; }
-    // Placeholders: only the ad is reported, by its manager.
-    void SendAnalytics(float /*multiplier*/) {}
-    void SendRewardAnalytics(float /*multiplier*/) {}
 
 private:
     void OnCreate() override;

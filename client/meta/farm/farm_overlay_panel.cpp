@@ -68,7 +68,7 @@ void FarmOverlayPanel::OnMultiplayerButton() {
 
 Base::Task<> FarmOverlayPanel::StartBattle(int gameParameterId) {
     // A second request during the wait would change the mode, and unload the battle while it loads.
-    if (std::exchange(_isLeaving, true)) co_return;
+    if (!TryBeginLeaving()) co_return;
 
     _projectStatsProvider->SetGameParameterId(gameParameterId);
     _loadingContainer->SetActive(true);

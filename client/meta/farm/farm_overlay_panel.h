@@ -70,7 +70,6 @@ private:
 
     Base::Connections _clicks;
     bool _isZoomMax = false;
-    bool _isLeaving = false;
 };
 
 }  // namespace Code::Meta

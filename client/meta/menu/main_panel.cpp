@@ -60,6 +60,7 @@ Base::Task<> MainPanel::InitializeChild(Services::PanelProperties /*properties*/
 
 Base::Task<> MainPanel::StartSingle() {
     if (!TryBeginLeaving()) co_return;
+    _loadingContainer->SetActive(true);
 
     _projectStatsProvider->SetGameParameterId(Services::Project::GameParameters::SINGLE);
     co_await Base::Time::Delay(kLoadingScreenDelay);
@@ -69,6 +70,7 @@ Base::Task<> MainPanel::StartSingle() {
 
 Base::Task<> MainPanel::StartMultiplayer() {
     if (!TryBeginLeaving()) co_return;
+    _loadingContainer->SetActive(true);
 
     co_await Base::Time::Delay(kLoadingScreenDelay);
     _sceneManager->LoadSceneAndSetActive(Services::CustomSceneEnum::Farm);
@@ -76,11 +78,6 @@ Base::Task<> MainPanel::StartMultiplayer() {
 
 void MainPanel::OnSettingsButton() {
     _panelController->Open<Services::SettingsPanel>(/*isInStack=*/true);
-}
-
-bool MainPanel::TryBeginLeaving() {
-    _loadingContainer->SetActive(true);
-    return !std::exchange(_isLeaving, true);
 }
 
 }  // namespace Code::Meta

@@ -38,8 +38,6 @@ private:
     /// Online battles start from the farm.
     Base::Task<> StartMultiplayer();
     void OnSettingsButton();
-    /// False for all but the first request: a second would unload the scene that the first has asked for.
-    bool TryBeginLeaving();
 
     Engine::Ref<Engine::Button> _startButton;
     Engine::Ref<Engine::Button> _multiplayerButton;
@@ -58,7 +56,6 @@ private:
     Engine::Injected<Services::IProjectStatsProvider> _projectStatsProvider;
     Engine::Injected<ICharacterPreviewer> _characterPreviewer;
 
-    bool _isLeaving = false;
     Base::Connections _clicks;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "client/services/panels/panel_properties.h"
 #include "engine/data/data_event.h"
@@ -56,6 +57,10 @@ protected:
     /// After the node's deactivation, before `IsOpened` turns false.
     virtual void OnClose() {}
 
+    /// True the first time only. A panel that changes the scene asks this before anything else: a second request
+    /// would unload the next scene while it loads.
+    [[nodiscard]] bool TryBeginLeaving() { return !std::exchange(_isLeaving, true); }
+
     Engine::Injected<IPanelController> _panelController;
     Engine::Injected<Velmor::IVelmorLogger> Logger;
 
@@ -68,6 +73,7 @@ private:
     PanelProperties _panelPropertiesProvider;
     Base::Signal<> _closed;
     bool _isOpened = false;
+    bool _isLeaving = false;
 };
 
 }  // namespace Code::Services

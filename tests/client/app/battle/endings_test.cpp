@@ -6,6 +6,7 @@
 #include "client/battle/finish/game_finish_service.h"
 #include "client/battle/panels/game_finish_panel.h"
 #include "client/battle/quests/quest_tracker.h"
+#include "client/battle/repositories/repository_container.h"
 #include "client/battle/score/combo_service.h"
 #include "client/battle/score/score_service.h"
 #include "client/services/economy/hammer_currency_provider.h"
@@ -264,6 +265,29 @@ TEST_F(EndingsTest, LeavingGoesToTheFarmAndNothingOfThatBattleReachesTheNext) {
     EXPECT_EQ(EventValues("Level_Finish", "points"), Texts{"10"});
     EXPECT_EQ(EventValues("Level_Start", "game_number"), (Texts{"1", "2"}));
     EXPECT_TRUE(Events("video_ads_started").empty());
+}
+
+TEST_F(EndingsTest, ABattleIsReportedWithItsOwnParametersFirstAndInOrder) {
+    const auto leading = [](const Testing::AnalyticsEvent& event, std::size_t count) {
+        Texts names;
+        for (const auto& [name, value] : event.Parameters) {
+            if (names.size() < count) names.push_back(fmt::format("{}={}", name, value));
+        }
+        return names;
+    };
+    StartSingleBattle(2);
+    const std::string players = std::to_string(Service<IRepositoryContainer>().PlayerRepository().GetAll().Count());
+    PressLeave();
+    ASSERT_TRUE(AwaitFarm());
+
+    EXPECT_EQ(leading(Events("Level_Start").at(0), 4),
+              (Texts{"game_number=1", "players_amount=" + players, "stage=2", "type_game=single"}));
+    Texts finish = leading(Events("Level_Finish").at(0), 13);
+    ASSERT_EQ(finish.size(), 13);
+    for (const int measured : {2, 7, 8, 9, 10}) finish[measured].erase(finish[measured].find('=') + 1);
+    EXPECT_EQ(finish, (Texts{"game_number=1", "players_amount=" + players, "duration=", "result=None", "is_boss=false",
+                             "finish_reason=Leave", "points=0",
+                             "avg_ping=", "avg_fps=", "max_ping=", "spikes=", "stage=2", "type_game=single"}));
 }
 
 TEST_F(EndingsTest, LeavingAThirdStageIsReportedAfterItsAd) {

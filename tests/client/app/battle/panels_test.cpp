@@ -75,6 +75,27 @@ TEST_F(BattlePanelsTest, AClosedAdSpendsTheOneStopAndLeavesThePrize) {
     EXPECT_EQ(HammersAtTheFarm(), 10);
 }
 
+TEST_F(BattlePanelsTest, ASectorOfTheDialBeginsAtItsLowerEdgeAndAnglesBelowZeroCountFromTheTop) {
+    Await(Service<IGameFinishService>().Win());
+    Advance(500ms);
+    const auto& pendulum = Find<PendulumMiniGame>();
+    Engine::Node& needle = NodeAt("Pendulum/Needle");
+
+    for (const auto& [angle, multiplier] : {std::pair{0.0f, 5.0f},
+                                            {11.9f, 5},
+                                            {12, 3},
+                                            {45, 2},
+                                            {89.9f, 2},
+                                            {90, 1},
+                                            {-12, 5},
+                                            {-12.1f, 3},
+                                            {-45, 3},
+                                            {-90, 2}}) {
+        needle.SetLocalEulerAngles({0, 0, angle});
+        EXPECT_EQ(pendulum.CalculateMultiply(), multiplier) << angle << " degrees";
+    }
+}
+
 TEST_F(BattlePanelsTest, TheFarmButtonPaysOnceHoweverOftenItIsPressed) {
     Await(Service<IGameFinishService>().Win());
 
