@@ -162,7 +162,7 @@ void NetworkMessageProcessor::ProcessAttackEvent(const MessageBase& message, con
 
 void NetworkMessageProcessor::ProcessNpcAttack(const MessageBase& message, const Base::Guid& sessionId) {
     const auto& event = MessageCast<NpcAttackEvent>(message);
-    CharacterAuthority::Demand(_players, sessionId, *RequireCharacter(_characters, event.NpcCharacterIndex));
+    CharacterAuthority::DemandAnimal(_players, sessionId, *RequireCharacter(_characters, event.NpcCharacterIndex));
     _sendManager.SendToAll(event);
     _attackManager.NpcAttack(event.NpcCharacterIndex, event.TargetCharacterIndex);
 }

@@ -15,4 +15,12 @@ void Demand(const IPlayerRepository& players, const Base::Guid& sessionId, const
         fmt::format("The sender does not control character {}", character.CharacterIndex()));
 }
 
+void DemandAnimal(const IPlayerRepository& players, const Base::Guid& sessionId,
+                  const Data::LiveCharacterData& character) {
+    const PlayerPtr sender = players.GetPlayer(sessionId);
+    if (sender && !character.PlayerIndex() && character.OwningPlayerIndex() == sender->PlayerIndex()) return;
+    throw Base::InvalidOperationError(
+        fmt::format("Character {} is no animal that the sender drives", character.CharacterIndex()));
+}
+
 }  // namespace Shared::Gameplay::CharacterAuthority

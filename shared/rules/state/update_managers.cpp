@@ -22,6 +22,9 @@ void PlayerUpdateManager::Refresh(PlayerUpdate& update, const PlayerData& item) 
     update.IsBot = item.IsBot();
     update.StringId = item.StringId();
     update.IsControlledBy = item.IsControlledBy();
+    // A room player shows neither.
+    update.AvatarId.reset();
+    update.BadgeId.reset();
 }
 
 void LiveCharacterUpdateManager::TrackChangeHealth(int characterIndex, std::optional<int> currentHealth,

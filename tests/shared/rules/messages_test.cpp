@@ -112,8 +112,6 @@ TEST_F(MessagesTest, NobodyActsWithAnothersCharacterOrAnimal) {
         const std::string reason = fmt::format("The sender does not control character {}", character);
         Send(client, AttackEvent(character, bobsRam, false, 0, 0, 0));
         EXPECT_EQ(Errors(), "Error processing with code 36: " + reason);
-        Send(client, NpcAttackEvent(character, bobsRam));
-        EXPECT_EQ(Errors(), "Error processing with code 47: " + reason);
         Send(client, AddExperienceEvent(character, 100));
         EXPECT_EQ(Errors(), "Error processing with code 48: " + reason);
         EXPECT_EQ(Take(client, character, kHeart), "TakeEquipmentRequest process error: " + reason);
@@ -121,8 +119,16 @@ TEST_F(MessagesTest, NobodyActsWithAnothersCharacterOrAnimal) {
                   "Claiming perk error: " + reason);
     }
 
+    // Only the animals handed to a client strike through it; its own ram is none of them.
+    for (const auto [client, character] : {std::pair(kAnn, ram), {kBob, kSheep}, {kStranger, kSheep}}) {
+        const std::string reason = fmt::format("Character {} is no animal that the sender drives", character);
+        Send(client, NpcAttackEvent(character, bobsRam));
+        EXPECT_EQ(Errors(), "Error processing with code 47: " + reason);
+    }
+
     Advance(10s);
     EXPECT_TRUE(_outbox.empty());
+    EXPECT_EQ(Live(bobsRam).CurrentHealth, 3);
 }
 
 TEST_F(MessagesTest, ClientUpdatesChangeNothingAndStopAtTheFirstMissingCharacter) {
