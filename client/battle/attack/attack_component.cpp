@@ -8,6 +8,7 @@
 #include "client/battle/room_flow/own_experience.h"
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/network/room/room_api.h"
+#include "client/services/values/global_parameters.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "shared/model/storage/storage_container.h"
@@ -62,8 +63,8 @@ void AttackComponent::OnActivate() {
     _interactionUI->SetLocalScale(Engine::Vector3(radius));
     _interactionUI->SetActive(IsOwnCharacter(GetCharacter(), *_myRoomInfoProvider));
     _sTargetComponent = STargetComponent::Of(GetCharacter());
-    _queenSexLevel =
-        Shared::Data::StorageHelpers::GetParameterValue<int>(*_storageContainer->RequireStorage(), "QueenSexLevel");
+    _queenSexLevel = Shared::Data::StorageHelpers::GetParameterValue<int>(
+        *_storageContainer->RequireStorage(), Services::GlobalParameterNames::QUEEN_SEX_LEVEL);
 }
 
 void AttackComponent::OnDeactivate() {
