@@ -77,8 +77,11 @@ void GameFinishPanel::RefreshBoss(bool isWin) {
 }
 
 Base::Task<> GameFinishPanel::ReturnToFarm() {
-    // The button stays on the screen while the ad loads and the scene changes, and must pay only once.
-    if (!TryBeginLeaving()) co_return;
+    // The button stays on the screen while the ad loads and the scene changes, and must pay only once. Two fingers
+    // can press it and the pendulum's button in one frame, before either ad covers the screen: one ad starts, and
+    // the other button then does nothing.
+    if (_miniGame->IsShowingAd() || !TryBeginLeaving()) co_return;
+    _miniGame->Withdraw();
 
     _hammerCurrencyProvider->Add(_hammerReward);
     co_await _loadMainSceneProcessor->BeforeLoadMainScene();

@@ -60,6 +60,11 @@ int PendulumMiniGame::PrizeTimes(float multiplier) const {
     return Base::Truncate(multiplier * static_cast<float>(_prize));
 }
 
+void PendulumMiniGame::Withdraw() {
+    _isOn = false;
+    _stopClicked.Disconnect();
+}
+
 Base::Task<> PendulumMiniGame::Stop() {
     if (!std::exchange(_isOn, false)) co_return;
     _stopClicked.Disconnect();
@@ -67,7 +72,9 @@ Base::Task<> PendulumMiniGame::Stop() {
 }
 
 Base::Task<> PendulumMiniGame::OnMiniGameFinished(float multiplier) {
+    _isShowingAd = true;
     const bool watched = co_await ShowAd();
+    _isShowingAd = false;
     _stoppedEvent.Raise(watched ? PrizeTimes(multiplier) : _prize);
     if (watched) GetNode().SetActive(false);
 }

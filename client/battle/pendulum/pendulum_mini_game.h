@@ -36,6 +36,10 @@ public:
     const Base::Signal<int>& StoppedEvent() const { return _stoppedEvent; }
 
     void OnStopButton() { Stop(); }
+    /// From the press of the button until the ad's result is known.
+    bool IsShowingAd() const { return _isShowingAd; }
+    /// Takes the offer back, as the panel leaves: the arrow stops where it is, and the button does nothing.
+    void Withdraw();
     /// Of the first sector that the arrow is in; 1 outside them all.
     float CalculateMultiply() const;
     static const char* GetMiniGameReason(bool isWin) { return isWin ? "win_mini_game" : "fail_mini_game"; }
@@ -64,6 +68,7 @@ private:
 
     int _prize = 0;
     bool _isOn = false;
+    bool _isShowingAd = false;
     /// Whether `_time` runs backwards.
     bool _changer = false;
     float _time = 0;

@@ -103,6 +103,26 @@ TEST_F(BattlePanelsTest, TheFarmButtonPaysOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(Service<Services::IHammerCurrencyProvider>().Amount(), 10);
 }
 
+TEST_F(BattlePanelsTest, TwoFingersOnTheFinishPanelStartOneAdBetweenThem) {
+    // Winning it leads to a stage that shows an ad on the way to the farm.
+    constexpr int kStageBeforeAnAd = 2;
+    for (const auto& [first, second] : {std::pair{"GameFinishPanel/FarmButton", "Pendulum/StopButton"},
+                                        {"Pendulum/StopButton", "GameFinishPanel/FarmButton"}}) {
+        UnloadBattle();
+        StartSingleBattle(kStageBeforeAnAd);
+        Await(Service<IGameFinishService>().Win());
+        Advance(500ms);
+
+        for (const char* button : {first, second}) NodeAt(button).GetComponent<Engine::Button>()->Click();
+        Advance(1s);
+
+        EXPECT_TRUE(IsShown("AdCard")) << first;
+        EXPECT_EQ(BattleErrors(), Texts{}) << first;
+        Tap("AdCard/Close");
+        Advance(1s);
+    }
+}
+
 TEST_F(BattlePanelsTest, TheDisconnectPanelLoadsTheFarmOnce) {
     Open<DisconnectPanel>();
 
