@@ -37,6 +37,7 @@ TEST(BackendRequestsTest, EachHasItsPathAndBody) {
     ExpectPost(MultiplyRewardRequest(200, kGuid), "Main/MultiplyReward", "c8, aa*16");
     ExpectPost(UpdateCharacterSkinRequest(2, 3), "Main/UpdateCharacterSkin", "01 02, 01 03");
     ExpectPost(CustomizeProfileRequest(2, std::nullopt, 3), "Main/CustomizeProfile", "01 01 02, 00, 01 01 03");
+    ExpectPost(CustomizeProfileRequest(), "Main/CustomizeProfile", "00, 00, 00");
     ExpectPost(OpenLootBoxRequest(2, 3), "Main/OpenLootBox", "01 02, 01 03");
     ExpectPost(MultiplyLootBoxResultRequest(kGuid), "Main/MultiplyLootBoxResult", "aa*16");
     ExpectPost(GetExternalAccountsRequest(2, "e"), "Main/GetExternalAccounts", "01 02, 01 65");
@@ -49,6 +50,7 @@ TEST(BackendRequestsTest, EachHasItsPathAndBody) {
     ExpectPost(GetMyRatingRequest(), "LeaderBoard/GetMyRating");
     ExpectPost(Make<AcceptLeaderBoardRewardsRequest>([](auto& request) { request.Rewards = {300}; }),
                "LeaderBoard/AcceptRewards", "01 01, 02 2c 01");
+    ExpectPost(AcceptLeaderBoardRewardsRequest(), "LeaderBoard/AcceptRewards", "01 00");
 
     const GiveRewardRequest reward(5, "r", {{2, 3}}, kGuid);
     EXPECT_EQ(reward.SessionId, kGuid);
@@ -97,6 +99,7 @@ TEST(BackendResponsesTest, WhatFollowsThePlayer) {
     ExpectReply(Make<OpenLootBoxResponse>(open), "00 00, 01, " + opened);
     ExpectReply(Make<MultiplyLootBoxResultResponse>(open), "00 00, " + opened);
     ExpectReply(OpenLootBoxResponse(), "00 00, 00");
+    ExpectWire(LootBoxOpenResult({}, kGuid, 4), "01 00, 01 00, aa*16, 01 04");
     EXPECT_THROW(Encode(MultiplyLootBoxResultResponse()), Base::MissingValueError);
 }
 
@@ -127,6 +130,7 @@ TEST(BackendResponsesTest, Ratings) {
     ExpectReply(AcceptLeaderBoardRewardsResponse(), "");
     ExpectReply(GetMyRatingResponse(2, 3), "01 02, 03 00*7");
 
+    ExpectReply(GetHallOfFameResponse(), "01 00");
     GetHallOfFameResponse hall;
     HallOfFameRecord& record = hall.Rewards.emplace_back();
     record.Place = 1;

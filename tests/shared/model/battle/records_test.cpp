@@ -33,6 +33,12 @@ TEST(StateRecordsTest, AFullRecordShowsInItsLightOneAndNeverTravels) {
     player.SetStatus(ClientStatus::Dead, BL::TimeProvider());
     EXPECT_EQ(player.GetLightData().Status, ClientStatus::Dead);
     EXPECT_EQ(player.LastStatusChangedOn, kDate);
+
+    // Only a room in the same process passes on what the killed character was.
+    const auto dead = Decode<DeadCharacterDataLight>(kDeadHex);
+    EXPECT_EQ(dead.Id, 9);
+    EXPECT_EQ(dead.PlayerIndex, std::nullopt);
+    EXPECT_EQ(std::tuple(dead.MaxHealth, dead.Damage, dead.BaseMaxHealth, dead.BaseDamage), std::tuple(0, 0, 0, 0));
 }
 
 TEST(StateRecordsTest, ModeAndSceneObjectLayouts) {
@@ -58,6 +64,7 @@ TEST(StateRecordsTest, ModeAndSceneObjectLayouts) {
     object.ForTeam = Team::TeamB;
     object.X = 1;
     ExpectWire(object, "01 00, 19, 01 01, 01 02, 01 03, 02");
+    EXPECT_FALSE(Decode<SceneObjectParameters>(Encode(object)).X.has_value());
 }
 
 TEST(UpdatesTest, CharacterDeltaCarriesWhatItsMaskNames) {
@@ -90,6 +97,7 @@ TEST(UpdatesTest, CharacterDeltaCarriesWhatItsMaskNames) {
     ExpectDelta(update, 0,
                 "01 00, 00 01, 01 09, 03, 01 01 01, 01 01 02, 01 03, 01 04, 01 05, 01 06, 01 07, 01, 01 01 08");
 
+    EXPECT_TRUE(ClientCharacterUpdate(9).IsEmpty()) << "nothing adds to its mask, so it is never sent";
     ExpectDelta(ClientCharacterUpdate(9), 1028, "05, 01 09");
 }
 

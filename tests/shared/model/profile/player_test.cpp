@@ -22,6 +22,7 @@ std::optional<Player> Unframed(std::string_view hex) {
 
 TEST(PlayerTest, TravelsInTheGroupsThatItsRulesName) {
     ExpectWire(Profile(), kProfileHex);
+    ExpectWire(Player(), "01 00, 00, 00, 00, 00*8, 00*8, 00, 01 00, 00, 01 00, 00, 01 00, 01 00, 01 00");
     const std::pair<SerializationRules, std::string> cases[] = {
         {None, "01, 00, 01 07"},
         {All, "01, 01" + kProfileHex},

@@ -118,7 +118,10 @@ TEST(RoomMessagesTest, WhatIsAbsentOrRefusedLeavesItsBytesOut) {
     ExpectWire(TimersEvent(), "2d, 01 00");
     ExpectWire(GetCharacterResponse(), "1f 00 00, 00");
     ExpectWire(GetAllPlayersResponse(), "0b 00 00, 01 00, 01 00");
+    ExpectWire(GetGameModeDataResponse(), "1b 00 00, 00, 00");
     ExpectWire(GetAllPlayersResponse("x"), "0b 04 01 78");
+    const auto refused = Decode<GetAllPlayersResponse>("0b 04 01 78");
+    EXPECT_TRUE(!refused.Success() && refused.Message == "x" && refused.Records.empty());
 }
 
 TEST(RoomMessagesTest, ATimerThatComesTwiceFailsTheRead) {
@@ -129,6 +132,7 @@ TEST(RoomMessagesTest, ATimerThatComesTwiceFailsTheRead) {
 TEST(MessageFactoryTest, TheArgumentAloneChoosesTheClass) {
     for (const int code : {0, 49, 255}) EXPECT_THROW(DecodeAs(code, FromHex("20")), Base::KeyNotFoundError) << code;
 
+    EXPECT_EQ(Hex(Encode(*DecodeAs(32, FromHex("20 ff ff")))), "20");
     const auto message = DecodeAs(5, FromHex("06, 01 00, ff"));
     EXPECT_EQ(message->OperationCode, 6);
     EXPECT_NO_THROW(Velmor::MessageCast<UpdateCharactersEvent>(*message));

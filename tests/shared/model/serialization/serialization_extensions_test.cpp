@@ -28,6 +28,11 @@ TEST(SerializationExtensionsTest, NullableValuesSetsAndLists) {
     ExpectForm(ReadByteHashSet, {9, 2}, "01 02, 09, 02", "Error deserializing HashSet<byte>: ");
     ExpectForm(ReadIntHashSet, {9, 2}, "01 02, 01 09, 01 02", "Error deserializing HashSet<int>: ");
     ExpectForm(ReadIntList, {2, 2}, "01 02, 01 02, 01 02", "Error deserializing list<int>: ");
+    ExpectForm(ReadIntList, {}, "01 00", "Error deserializing list<int>: ");
+
+    const Velmor::Bytes twice = FromHex("01 02, 01 09, 01 09");
+    ITypeReader reader(twice);
+    EXPECT_EQ(ReadIntHashSet(reader), Base::OrderedSet<int>{9});
     ExpectForm(ReadUshortList, {300}, "01 01, 2c 01", "Error deserializing list<ushort>: ");
     ExpectForm(ReadStringList, {"a"}, "01 01, 01 61", "Error deserializing list<string>: ");
 }
@@ -38,6 +43,7 @@ TEST(SerializationExtensionsTest, Maps) {
     ExpectForm(ReadByteByteDictionary, {{3, 7}}, "01 01, 03, 07", named("byte, byte"));
     ExpectForm(ReadIntDictionary, {{3, 7}}, "01 01, 03, 01 07", named("byte, int"));
     ExpectForm(ReadIntIntDictionary, {{3, 7}}, "01 01, 01 03, 01 07", named("int, int"));
+    ExpectForm(ReadIntIntDictionary, {}, "01 00", named("int, int"));
     ExpectForm(ReadIntFloatDictionary, {{3, 1.5f}}, "01 01, 01 03, 00 00 c0 3f", named("int, float"));
     ExpectForm(ReadNullableIntDictionary, {{3, 7}}, "01 01, 03, 01 01 07", named("byte, int?"));
     ExpectForm(ReadNullableByteDictionary, {{3, 7}, {4, std::nullopt}}, "01 02, 03, 01 07, 04, 00",

@@ -83,6 +83,17 @@ constexpr Row kRows[] = {
     {"Boosters", R"("Type": 2, "Value1": 1, "Value2": null, "Value3": 3)", "02, 01 01 01, 00, 01 01 03"},
 };
 
+// Rows whose optional values are absent, and a map without points.
+constexpr Row kSparseRows[] = {
+    {"Currencies", R"("Type": 1, "Name": "")", "01, 00, 00, 01 00, 00"},
+    {"Maps", R"("Name": "n")", "01 6e, 01 00, 01 00, 00, 01 00"},
+    {"PlayerLevelRewards", R"("Level": 2, "ItemType": 26, "Quantity": 4)", "01 02, 1a, 00, 01 04"},
+    {"LeaderBoardRewards", R"("ItemType": 26, "Quantity": 4)", "00, 1a, 01 04"},
+    {"LootBoxItems", R"("LootBoxId": 1, "ItemType": 24, "ItemId": 2, "ItemQuantity": 3, "Weight": 4)",
+     "01 01, 18, 01 01 02, 01 03, 01 04, 00, 00, 00"},
+    {"Boosters", R"("Type": 1)", "01, 00, 00, 00"},
+};
+
 DataStorage OneOfEach() {
     std::string json = R"({"Id": 1, "DatabaseVersion": "d", "ServerVersion": "s")";
     for (const Row& row : kRows) json += fmt::format(R"(, "{}": [{{"Id": 99, {}}}])", row.Table, row.Json);
@@ -108,6 +119,20 @@ TEST(StorageBlobTest, EveryTablesRowHasItsLayout) {
             SCOPED_TRACE(name);
             const Row* row = std::ranges::find(kRows, name, &Row::Table);
             ASSERT_NE(row, std::end(kRows));
+            ExpectWire(table.At(99), fmt::format("01 63, {}", row->Body));
+        },
+        storage);
+}
+
+TEST(StorageBlobTest, AnAbsentValueIsASingleFalseFlag) {
+    std::string json = R"({"Id": 1)";
+    for (const Row& row : kSparseRows) json += fmt::format(R"(, "{}": [{{"Id": 99, {}}}])", row.Table, row.Json);
+    const DataStorage storage = StorageJson::Read(json + "}");
+    ForEachTable(
+        [](std::string_view name, const auto& table) {
+            const Row* row = std::ranges::find(kSparseRows, name, &Row::Table);
+            if (row == std::end(kSparseRows)) return;
+            SCOPED_TRACE(name);
             ExpectWire(table.At(99), fmt::format("01 63, {}", row->Body));
         },
         storage);

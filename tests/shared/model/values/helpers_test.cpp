@@ -12,7 +12,7 @@ using namespace Testing::Samples;
 using namespace std::chrono_literals;
 
 TEST(HelpersTest, TheRemainingPriceRoundsToEvenAndIsAtLeastOne) {
-    const std::array<int, 4> cases[] = {{30, 10, 60, 5}, {1, 10, 60, 1}, {15, 1, 10, 2},
+    const std::array<int, 4> cases[] = {{30, 10, 60, 5}, {1, 10, 60, 1}, {1, 1, 100, 1}, {15, 1, 10, 2},
                                         {25, 1, 10, 2},  {5, 10, 0, 1},  {0, 10, 0, 1}};
     for (const auto& [remaining, price, total, expected] : cases) {
         EXPECT_EQ(DataStorage::CalcRemainingPrice(remaining, price, total), expected) << remaining << " of " << total;
