@@ -64,22 +64,21 @@ Base::Task<> PlayerLootboxPresenter::OnOpenButton() {
 }
 
 void LootboxCollectionPresenter::Describe(Engine::Schema<LootboxCollectionPresenter>& schema) {
-    schema.Field("_itemTemplate", &LootboxCollectionPresenter::_itemTemplate)
-        .Field("_emptyNotice", &LootboxCollectionPresenter::_emptyNotice)
-        .Inject(&LootboxCollectionPresenter::_storageContainer, &LootboxCollectionPresenter::_lootboxOpener,
-                &LootboxCollectionPresenter::_lootboxIconConfiguration, &LootboxCollectionPresenter::_adManager);
+    schema.Inherit<ListPresenter>().Inject(
+        &LootboxCollectionPresenter::_storageContainer, &LootboxCollectionPresenter::_lootboxOpener,
+        &LootboxCollectionPresenter::_lootboxIconConfiguration, &LootboxCollectionPresenter::_adManager);
 }
 
 void LootboxCollectionPresenter::Set(const Velmor::EntityDictionary<Shared::Data::PlayerLootBox>& lootBoxes) {
-    _pool.Reset();
+    Reset();
     for (const auto& lootBox : lootBoxes) {
-        if (lootBox.Quantity <= 0) continue;
-        auto& view = _pool.GetItem(*_itemTemplate, GetNode(), *_lootboxOpener, *_storageContainer, *_adManager,
-                                   *_lootboxIconConfiguration);
-        view.Set(lootBox);
-        view.GetNode().SetActive(true);
+        if (lootBox.Quantity > 0) Show(lootBox);
     }
-    _emptyNotice->SetActive(!_pool.IsAnyTaken());
+    ShowEmptyNotice();
+}
+
+void LootboxCollectionPresenter::InjectView(PlayerLootboxPresenter& view) {
+    view.Inject(*_lootboxOpener, *_storageContainer, *_adManager, *_lootboxIconConfiguration);
 }
 
 }  // namespace Code::Meta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/meta/menu/view_pool.h"
+#include "client/meta/menu/list_presenter.h"
 #include "engine/data/data_event.h"
 #include "shared/model/profile/player.h"
 
@@ -61,7 +61,7 @@ private:
 };
 
 /// Lists the player's loot boxes as its children.
-class LootboxCollectionPresenter final : public Engine::Component {
+class LootboxCollectionPresenter final : public ListPresenter<PlayerLootboxPresenter> {
 public:
     static void Describe(Engine::Schema<LootboxCollectionPresenter>& schema);
 
@@ -69,15 +69,12 @@ public:
     void Set(const Velmor::EntityDictionary<Shared::Data::PlayerLootBox>& lootBoxes);
 
 private:
-    Engine::Ref<PlayerLootboxPresenter> _itemTemplate;
-    Engine::Ref<Engine::Node> _emptyNotice;
+    void InjectView(PlayerLootboxPresenter& view) override;
 
     Engine::Injected<Shared::Data::IStorageContainer> _storageContainer;
     Engine::Injected<Services::ILootboxOpener> _lootboxOpener;
     Engine::Injected<Services::ILootboxIconConfiguration> _lootboxIconConfiguration;
     Engine::Injected<Services::IAdNetworkManager> _adManager;
-
-    ViewPool<PlayerLootboxPresenter> _pool;
 };
 
 }  // namespace Code::Meta

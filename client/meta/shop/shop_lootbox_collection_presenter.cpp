@@ -68,23 +68,21 @@ void LootboxShopItemPresenter::OnBuyButton() {
 }
 
 void ShopLootboxCollectionPresenter::Describe(Engine::Schema<ShopLootboxCollectionPresenter>& schema) {
-    schema.Field("_itemTemplate", &ShopLootboxCollectionPresenter::_itemTemplate)
-        .Field("_emptyNotice", &ShopLootboxCollectionPresenter::_emptyNotice)
-        .Inject(&ShopLootboxCollectionPresenter::_storageContainer, &ShopLootboxCollectionPresenter::_playerStorage,
-                &ShopLootboxCollectionPresenter::_lootboxOpener,
-                &ShopLootboxCollectionPresenter::_currencyIconConfiguration,
-                &ShopLootboxCollectionPresenter::_lootboxIconConfiguration);
+    schema.Inherit<ListPresenter>().Inject(
+        &ShopLootboxCollectionPresenter::_storageContainer, &ShopLootboxCollectionPresenter::_playerStorage,
+        &ShopLootboxCollectionPresenter::_lootboxOpener, &ShopLootboxCollectionPresenter::_currencyIconConfiguration,
+        &ShopLootboxCollectionPresenter::_lootboxIconConfiguration);
 }
 
 void ShopLootboxCollectionPresenter::Set(const std::vector<ShopItem>& shopItems) {
-    _pool.Reset();
-    for (const ShopItem& shopItem : shopItems) {
-        auto& view = _pool.GetItem(*_itemTemplate, GetNode(), *_storageContainer, *_currencyIconConfiguration,
-                                   *_lootboxOpener, *_playerStorage, *_lootboxIconConfiguration);
-        view.Set(shopItem);
-        view.GetNode().SetActive(true);
-    }
-    _emptyNotice->SetActive(shopItems.empty());
+    Reset();
+    for (const ShopItem& shopItem : shopItems) Show(shopItem);
+    ShowEmptyNotice();
+}
+
+void ShopLootboxCollectionPresenter::InjectView(LootboxShopItemPresenter& view) {
+    view.Inject(*_storageContainer, *_currencyIconConfiguration, *_lootboxOpener, *_playerStorage,
+                *_lootboxIconConfiguration);
 }
 
 }  // namespace Code::Meta

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/meta/menu/view_pool.h"
+#include "client/meta/menu/list_presenter.h"
 #include "engine/data/data_event.h"
 #include "shared/model/catalogue/shop.h"
 
@@ -69,23 +69,20 @@ private:
 };
 
 /// Lists the offers of loot boxes as its children.
-class ShopLootboxCollectionPresenter final : public Engine::Component {
+class ShopLootboxCollectionPresenter final : public ListPresenter<LootboxShopItemPresenter> {
 public:
     static void Describe(Engine::Schema<ShopLootboxCollectionPresenter>& schema);
 
     void Set(const std::vector<Shared::Data::ShopItem>& shopItems);
 
 private:
-    Engine::Ref<LootboxShopItemPresenter> _itemTemplate;
-    Engine::Ref<Engine::Node> _emptyNotice;
+    void InjectView(LootboxShopItemPresenter& view) override;
 
     Engine::Injected<Shared::Data::IStorageContainer> _storageContainer;
     Engine::Injected<Network::IClientPlayerStorage> _playerStorage;
     Engine::Injected<Services::ILootboxOpener> _lootboxOpener;
     Engine::Injected<Services::ICurrencyIconConfiguration> _currencyIconConfiguration;
     Engine::Injected<Services::ILootboxIconConfiguration> _lootboxIconConfiguration;
-
-    ViewPool<LootboxShopItemPresenter> _pool;
 };
 
 }  // namespace Code::Meta

@@ -19,6 +19,13 @@ namespace Code::Meta {
 
 using Shared::Data::ShopItem;
 
+void ShopSkinServices::Describe(Engine::Schema<ShopSkinServices>& schema) {
+    schema.Inject(&ShopSkinServices::_selectedCharacterProvider, &ShopSkinServices::_characterShopService,
+                  &ShopSkinServices::_playerStorage, &ShopSkinServices::_currencyIconConfiguration,
+                  &ShopSkinServices::_characterImageProvider, &ShopSkinServices::_adManager,
+                  &ShopSkinServices::_panelController);
+}
+
 void ShopSkinPresenter::Describe(Engine::Schema<ShopSkinPresenter>& schema) {
     schema.Field("_shardPriceContainer", &ShopSkinPresenter::_shardPriceContainer)
         .Field("_currentCurrencyCount", &ShopSkinPresenter::_currentCurrencyCount)
@@ -38,21 +45,6 @@ void ShopSkinPresenter::Describe(Engine::Schema<ShopSkinPresenter>& schema) {
         .Field("_onSelected", &ShopSkinPresenter::_onSelected)
         .Field("_adsNotReadyEvent", &ShopSkinPresenter::_adsNotReadyEvent)
         .Field("_adsReadyEvent", &ShopSkinPresenter::_adsReadyEvent);
-}
-
-void ShopSkinPresenter::Inject(Services::ISelectedCharacterProvider& selectedCharacterProvider,
-                               ICharacterShopService& characterShopService,
-                               Network::IClientPlayerStorage& playerStorage,
-                               Services::ICurrencyIconConfiguration& currencyIconConfiguration,
-                               Services::ICharacterImageProvider& characterImageProvider,
-                               Services::IAdNetworkManager& adManager, Services::IPanelController& panelController) {
-    _selectedCharacterProvider = selectedCharacterProvider;
-    _characterShopService = characterShopService;
-    _playerStorage = playerStorage;
-    _currencyIconConfiguration = currencyIconConfiguration;
-    _characterImageProvider = characterImageProvider;
-    _adManager = adManager;
-    _panelController = panelController;
 }
 
 void ShopSkinPresenter::OnCreate() {

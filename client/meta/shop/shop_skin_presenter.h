@@ -27,17 +27,28 @@ namespace Code::Meta {
 
 class ICharacterShopService;
 
+/// What a character's card works with. The list of cards is given these, and hands them on to each card.
+class ShopSkinServices {
+public:
+    static void Describe(Engine::Schema<ShopSkinServices>& schema);
+
+protected:
+    Engine::Injected<Services::ISelectedCharacterProvider> _selectedCharacterProvider;
+    Engine::Injected<ICharacterShopService> _characterShopService;
+    Engine::Injected<Network::IClientPlayerStorage> _playerStorage;
+    Engine::Injected<Services::ICurrencyIconConfiguration> _currencyIconConfiguration;
+    Engine::Injected<Services::ICharacterImageProvider> _characterImageProvider;
+    Engine::Injected<Services::IAdNetworkManager> _adManager;
+    Engine::Injected<Services::IPanelController> _panelController;
+};
+
 /// One character's card, with up to four offers. Its events say which of its buttons applies.
-class ShopSkinPresenter final : public Engine::Component {
+class ShopSkinPresenter final : public Engine::Component, public ShopSkinServices {
 public:
     static void Describe(Engine::Schema<ShopSkinPresenter>& schema);
 
     /// Before the card is first shown.
-    void Inject(Services::ISelectedCharacterProvider& selectedCharacterProvider,
-                ICharacterShopService& characterShopService, Network::IClientPlayerStorage& playerStorage,
-                Services::ICurrencyIconConfiguration& currencyIconConfiguration,
-                Services::ICharacterImageProvider& characterImageProvider, Services::IAdNetworkManager& adManager,
-                Services::IPanelController& panelController);
+    void Inject(const ShopSkinServices& services) { ShopSkinServices::operator=(services); }
     /// Starts over with this offer's character.
     void Set(const Shared::Data::ShopItem& shopItem);
     /// Replaces an offer in the same kind of currency.
@@ -83,14 +94,6 @@ private:
     Engine::DataEvent<> _onSelected;
     Engine::DataEvent<> _adsNotReadyEvent;
     Engine::DataEvent<> _adsReadyEvent;
-
-    Engine::Injected<Services::ISelectedCharacterProvider> _selectedCharacterProvider;
-    Engine::Injected<ICharacterShopService> _characterShopService;
-    Engine::Injected<Network::IClientPlayerStorage> _playerStorage;
-    Engine::Injected<Services::ICurrencyIconConfiguration> _currencyIconConfiguration;
-    Engine::Injected<Services::ICharacterImageProvider> _characterImageProvider;
-    Engine::Injected<Services::IAdNetworkManager> _adManager;
-    Engine::Injected<Services::IPanelController> _panelController;
 
     int _characterId = 0;
     Offer _shardShopItem;
