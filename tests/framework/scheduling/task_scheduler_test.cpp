@@ -41,6 +41,12 @@ TEST_F(TaskSchedulerTest, OneShotRunsOnceAtItsTimeAndIsThenLetGo) {
     EXPECT_EQ(Runs, 1);
     EXPECT_TRUE(task->IsCompleted());
     EXPECT_EQ(PendingTask::GetActiveTimersCount(), before);
+
+    const auto disposedTwice = std::make_shared<PendingTask>(Count(), 10, PendingTask::kOnce, nullptr, true);
+    disposedTwice->Schedule();
+    disposedTwice->Dispose();
+    disposedTwice->Dispose();
+    EXPECT_EQ(PendingTask::GetActiveTimersCount(), before);
 }
 
 TEST_F(TaskSchedulerTest, PeriodicTaskRunsUntilItsOwnSchedulerRemovesIt) {
@@ -107,6 +113,16 @@ TEST_F(TaskSchedulerTest, AsynchronousActionIsWatchedUntilItEnds) {
     work.TrySetError(Base::Error("late"));
     EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
     EXPECT_EQ(TaskScheduler::GetGlobalScheduledOnceTasksCount(), before);
+}
+
+TEST_F(TaskSchedulerTest, FactoryMakesANewSchedulerOnEveryCallWithItsLogger) {
+    TaskSchedulerFactory factory(Logger);
+    const std::shared_ptr<ITaskScheduler> first = factory.GetTaskScheduler();
+    EXPECT_NE(first, factory.GetTaskScheduler());
+
+    first->ScheduleOnceOnNow(Fail());
+    Time.Advance(1ms);
+    EXPECT_EQ(Logger.Errors(), std::vector<std::string>{"ScheduleOnceOnNow task error: no hay"});
 }
 
 // The rest run on the real thread pool.
