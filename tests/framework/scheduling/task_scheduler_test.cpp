@@ -89,6 +89,17 @@ TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
                                        "Method name: 'Count (00:20:00)'. TASK WILL BE SELF DESTROYED!"));
 }
 
+TEST_F(TaskSchedulerTest, RaisedAgeCapLetsShortLivingTasksRunLonger) {
+    PendingTask::DurationMonitoringTime(3h);
+    Scheduler.Schedule(Count(), 20 * 60'000);
+    Scheduler.Schedule(Count(), 4 * 3'600'000);
+    Time.Advance(5h);
+    PendingTask::DurationMonitoringTime(15min);
+
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(Logger.Errors().size(), 1U);
+}
+
 TEST_F(TaskSchedulerTest, FailuresAreLoggedAndStopNothing) {
     const int before = TaskScheduler::GetGlobalScheduledOnceTasksCount();
     Scheduler.ScheduleOnceOnNow(Fail());
