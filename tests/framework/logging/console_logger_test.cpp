@@ -37,8 +37,11 @@ TEST(ConsoleLoggerTest, LevelBitsChooseLinesAndEachGoesToItsChannel) {
 TEST(ConsoleLoggerTest, StandardOutputGetsThePrefixAndTheJoinedMessage) {
     const Base::ManualTime time;
     testing::internal::CaptureStdout();
-    ConsoleLogger("P", LogLevel::Info).Info("Peer", "Connect", "ok");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "P06/01/2025 12:00:00|0 INFO: Peer.Connect: ok\n");
+    ConsoleLogger logger("P", LogLevel::Info);
+    logger.Info("Peer", "Connect", "ok");
+    logger.Error("no");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "P06/01/2025 12:00:00|0 INFO: Peer.Connect: ok\nP06/01/2025 12:00:00|0 ERROR: no\n");
 }
 
 }  // namespace

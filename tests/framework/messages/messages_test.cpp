@@ -35,8 +35,14 @@ TEST(MessagesTest, FailedResponseHasNoBody) {
     ping.SetError("x");
     ExpectWire(ping, "09 04 01 78");
 
+    EXPECT_EQ(Decode<PingResponse>("09 04 01 78").SourceTicks, 0);
+
+    DirectJoinRandomRoomResponse refusal(kRoom);
+    refusal.ResultCode = ResultCode::NotAuthorized;
+    refusal.Message = "x";
+    ExpectWire(refusal, "17 05 01 78");
     const auto refused = Decode<DirectJoinRandomRoomResponse>("17 05 01 78, 01 aa*16");
-    EXPECT_EQ(refused.ResultCode, ResultCode::NotAuthorized);
+    EXPECT_FALSE(refused.Success());
     EXPECT_EQ(refused.RoomId, std::nullopt);
 
     CreateRoomResponse created(kRoom);

@@ -25,8 +25,21 @@ TEST(PropertyDictionaryTest, EachKindTravelsUnderItsTypeCode) {
     ExpectWire(PropertyDictionary{{9, true}, {1, false}}, "01 02, 09 07 01, 01 07 00");
 }
 
+TEST(PropertyDictionaryTest, KeyComesBeforeTheTypeCode) {
+    const std::pair<PropertyDictionary, const char*> cases[] = {{{{1, std::uint8_t{1}}}, "01 01 01 02 01"},
+                                                                {{{9, "abc"}}, "01 01 09 0c 03 61 62 63"},
+                                                                {{{2, 300}}, "01 01 02 01 02 2c 01"},
+                                                                {{}, "01 00"}};
+    for (const auto& [dictionary, hex] : cases) ExpectWire(dictionary, hex);
+
+    EXPECT_EQ(GetString(Decode<PropertyDictionary>("01 01 66 0c 00"), 102), "");
+}
+
 TEST(PropertyDictionaryTest, UnknownKindsAndRepeatedKeysFail) {
     EXPECT_EQ(ErrorOf([] { Encode(PropertyDictionary{{1, 1.5}}); }), "Type double is not supported by Write method");
+    const Bytes beforeTheFailure =
+        Written([](ITypeWriter& writer) { EXPECT_THROW(WriteObjectValue(writer, 1.5), Base::ArgumentError); });
+    EXPECT_TRUE(beforeTheFailure.empty());
     EXPECT_THROW(Decode<PropertyDictionary>("01 01, 01 00 00"), Base::FormatError);
     EXPECT_THROW(Decode<PropertyDictionary>("01 01, 01 0d 00"), Base::FormatError);
     EXPECT_THROW(Decode<PropertyDictionary>("01 02, 01 07 01, 01 07 01"), Base::DuplicateKeyError);

@@ -26,6 +26,7 @@ TEST(ServerInfoTest, PortsConvertBetweenNumbersAndText) {
     EXPECT_EQ(listed.ToString(), "GameServer://host:[70007001]");
     EXPECT_EQ(ServerInfo(parsed, "", "", 0, 0).GetLessLoadedPort(), 7000);
 
+    EXPECT_THROW(ServerIdentity("host", "", ServerRole::GameServer), Base::FormatError);
     for (const std::string text : {"", " ", "1,", "65536", "-1", "7x"}) {
         EXPECT_EQ(ErrorOf([&] { ServerIdentity::GetAsUshortList(text); }),
                   "Can not parse string as List<ushort> " + text);
@@ -35,6 +36,7 @@ TEST(ServerInfoTest, PortsConvertBetweenNumbersAndText) {
 TEST(ServerInfoTest, VersionsAreTrimmedAndIntersectInTheFirstOrder) {
     EXPECT_EQ(Accepting(" 1.2 ,, 1.3 ").ClientVersionList(), (Texts{"1.2", "1.3"}));
     EXPECT_EQ(GetVersionIntersection(Accepting("1.4,1.2,1.3,1.4"), Accepting("1.3,1.4")), (Texts{"1.4", "1.3"}));
+    EXPECT_EQ(GetVersionIntersection(Accepting("1.2,1.3"), Accepting("1.3,1.4")), Texts{"1.3"});
     EXPECT_FALSE(AreVersionsIntersect(Accepting("1.2,"), Accepting("1.4,")));
 }
 
@@ -67,7 +69,8 @@ TEST(ServerInfoTest, RouterMessages) {
     server.IsApproved = true;
     server.PeerCount = 5;
 
-    ExpectWire(GetServerInfoListRequest(true), fmt::format("00*16 {} 01", text("Server/GetServerInfoList")));
+    ExpectWire(GetServerInfoListRequest(true),
+               "00*16, 18 53 65 72 76 65 72 2f 47 65 74 53 65 72 76 65 72 49 6e 66 6f 4c 69 73 74, 01");
     ExpectWire(GetServerInfoListResponse({server}),
                "00 00, 01 01, 01 09, 01 61, 01 37, 03, 01 6e, 01 72, 01 76, 00*8, 01, 01 05, 50 00, bb 01");
     ExpectWire(

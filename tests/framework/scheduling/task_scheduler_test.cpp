@@ -41,6 +41,12 @@ TEST_F(TaskSchedulerTest, OneShotRunsOnceAtItsTimeAndIsThenLetGo) {
     EXPECT_EQ(Runs, 1);
     EXPECT_TRUE(task->IsCompleted());
     EXPECT_EQ(PendingTask::GetActiveTimersCount(), before);
+
+    const auto disposedTwice = std::make_shared<PendingTask>(Count(), 10, PendingTask::kOnce, nullptr, true);
+    disposedTwice->Schedule();
+    disposedTwice->Dispose();
+    disposedTwice->Dispose();
+    EXPECT_EQ(PendingTask::GetActiveTimersCount(), before);
 }
 
 TEST_F(TaskSchedulerTest, PeriodicTaskRunsUntilItsOwnSchedulerRemovesIt) {
@@ -83,6 +89,17 @@ TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
                                        "Method name: 'Count (00:20:00)'. TASK WILL BE SELF DESTROYED!"));
 }
 
+TEST_F(TaskSchedulerTest, RaisedAgeCapLetsShortLivingTasksRunLonger) {
+    PendingTask::DurationMonitoringTime(3h);
+    Scheduler.Schedule(Count(), 20 * 60'000);
+    Scheduler.Schedule(Count(), 4 * 3'600'000);
+    Time.Advance(5h);
+    PendingTask::DurationMonitoringTime(15min);
+
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(Logger.Errors().size(), 1U);
+}
+
 TEST_F(TaskSchedulerTest, FailuresAreLoggedAndStopNothing) {
     const int before = TaskScheduler::GetGlobalScheduledOnceTasksCount();
     Scheduler.ScheduleOnceOnNow(Fail());
@@ -107,6 +124,16 @@ TEST_F(TaskSchedulerTest, AsynchronousActionIsWatchedUntilItEnds) {
     work.TrySetError(Base::Error("late"));
     EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
     EXPECT_EQ(TaskScheduler::GetGlobalScheduledOnceTasksCount(), before);
+}
+
+TEST_F(TaskSchedulerTest, FactoryMakesANewSchedulerOnEveryCallWithItsLogger) {
+    TaskSchedulerFactory factory(Logger);
+    const std::shared_ptr<ITaskScheduler> first = factory.GetTaskScheduler();
+    EXPECT_NE(first, factory.GetTaskScheduler());
+
+    first->ScheduleOnceOnNow(Fail());
+    Time.Advance(1ms);
+    EXPECT_EQ(Logger.Errors(), std::vector<std::string>{"ScheduleOnceOnNow task error: no hay"});
 }
 
 // The rest run on the real thread pool.

@@ -9,6 +9,8 @@ namespace {
 using namespace Testing;
 using Base::DateTime;
 
+struct Egg final : Entity<Egg> {};
+
 struct Hen final : Entity<Hen> {
     std::string Name;
 
@@ -94,6 +96,12 @@ TEST(CodecTest, AbsentValuesAreFlaggedAndAbsentCollectionsEmpty) {
     EXPECT_THROW(Encode(std::vector<std::shared_ptr<Hen>>(1)), Base::MissingValueError);
 }
 
+TEST(CodecTest, RecordIsItsIdThenItsBody) {
+    Egg egg;
+    egg.Id = 300;
+    ExpectWire(egg, "02 2c 01");
+}
+
 TEST(CodecTest, RepeatedKeysCollapseInSetsAndKeepTheFirstRecord) {
     EXPECT_EQ(Decode<Base::OrderedSet<int>>("01 03, 02 2c 01, 01 05, 02 2c 01"), (Base::OrderedSet<int>{300, 5}));
 
@@ -140,6 +148,8 @@ TEST(SerializerTest, ReadsASliceOrAStreamAndIgnoresWhatFollows) {
 
 TEST(EntityDictionaryTest, CanBeChangedWhileWalkedAndCopiesShareNothing) {
     EntityDictionary<Hen> hens{{2, "a"}, {1, "b"}};
+    hens.Add(Hen(2, "x"));
+    hens.Remove(5);
     const EntityDictionary<Hen> copy = hens;
     hens.At(2).Name = "c";
 

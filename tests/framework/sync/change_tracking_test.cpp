@@ -69,10 +69,12 @@ TEST(ChangeSetTest, SizeIsEstimatedPerObjectAndField) {
     EXPECT_EQ(changes.GetSizeInBytes(), 27);
     changes.TrackChange(1, 2, 1);
     EXPECT_EQ(changes.GetSizeInBytes(), 37);
+    EXPECT_EQ(IntChangesOf({1})->GetSizeInBytes(), 30);
 }
 
 TEST(ChangesContainerTest, InsertedOrDeletedIndexIgnoresFurtherChangesUntilTheFlush) {
     ChangesContainer<Egg> eggs;
+    EXPECT_TRUE(eggs.IsEmpty());
     eggs.TrackInsert(Egg(4));
     eggs.TrackInsert(Egg(5));
     eggs.TrackChange(4, 1, 1);
@@ -100,19 +102,29 @@ TEST(UpdateInfoHelperTest, ObjectsAreDealtInTurn) {
     ASSERT_EQ(halves.size(), 2U);
     EXPECT_EQ(halves[0].IntChanges().Keys(), (Indexes{9, 7, 5}));
     EXPECT_EQ(halves[1].IntChanges().Keys(), (Indexes{8, 6}));
-    EXPECT_EQ(Split(*IntChangesOf({1}), 4).size(), 4U);
+    const std::vector<ChangeSet> quarters = Split(*IntChangesOf({1}), 4);
+    ASSERT_EQ(quarters.size(), 4U);
+    EXPECT_EQ(quarters[0].IntChanges().Keys(), Indexes{1});
+    EXPECT_TRUE(quarters[1].IsEmpty() && quarters[2].IsEmpty() && quarters[3].IsEmpty());
     EXPECT_TRUE(Split(*IntChangesOf({1}), 0).empty());
 }
 
 TEST(UpdateInfoHelperTest, SizesDecideTheNumberOfParts) {
+    auto oneByteField = std::make_shared<ChangeSet>();
+    oneByteField->TrackChange(1, 1, std::uint8_t{1});
+    const UpdatedInfo twentySevenBytes(oneByteField, 7);
+    ASSERT_EQ(Split(twentySevenBytes, 30).size(), 1U);
+    EXPECT_EQ(Split(twentySevenBytes, 30).at(0).ChangeSet, oneByteField);
+
     const UpdatedInfo sixtyBytes(IntChangesOf({1, 2, 3, 4}), 7);
     EXPECT_EQ(Split(sixtyBytes, 61).at(0).ChangeSet, sixtyBytes.ChangeSet);
     EXPECT_EQ(Split(sixtyBytes, 30).size(), 3U);
     EXPECT_EQ(Split(sixtyBytes, 30).back().Revision, 7);
     EXPECT_THROW(Split(sixtyBytes, 0), Base::ArgumentError);
 
-    EXPECT_EQ(Split(Indexes{1, 2, 3, 4, 5}, 2), (std::vector<Indexes>{{1, 2}, {3, 4}, {5}}));
-    EXPECT_EQ(Split(Indexes{1, 2}, 2).size(), 1U);
+    EXPECT_EQ(Split(Indexes{1, 2, 3, 4, 5, 6, 7}, 3), (std::vector<Indexes>{{1, 2, 3}, {4, 5, 6}, {7}}));
+    EXPECT_EQ(Split(Indexes{1, 2, 3, 4, 5, 6}, 3), (std::vector<Indexes>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_TRUE(Split(Indexes{}, 3).empty());
     EXPECT_THROW(Split(Indexes{1}, 0), Base::ArgumentError);
 }
 
@@ -120,6 +132,8 @@ TEST(SyncMessagesTest, BasesWriteTheirListsAndChangeId) {
     using namespace RepositorySync;
     ExpectWire(Concrete<GetAllRequestBase>(), "2a 00*16");
     ExpectWire(Concrete<GetAllResponse<Egg>>(std::vector<Egg>(), 5), "2a 00 00, 01 00, 01 05");
+    ExpectWire(Concrete<GetAllResponse<Egg>>(), "2a 00 00, 01 00, 01 00");
+    EXPECT_TRUE(Decode<Concrete<GetAllResponse<Egg>>>("2a 00 00, 01 00, 01 00").Records.empty());
     ExpectWire(Concrete<ForceSyncEventBase>(), "2a");
     ExpectWire(Concrete<ConfirmChangeIdEventBase>(7), "2a 01 07");
     EXPECT_FALSE(Concrete<ConfirmChangeIdEventBase>().IsReliable());
