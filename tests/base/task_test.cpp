@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "base/main_thread.h"
 #include "base/manual_time.h"
-#include "tests/support/log_capture.h"
 
 namespace Base {
 namespace {
@@ -56,7 +56,7 @@ TEST(TaskTest, RunsToItsFirstRealWait) {
 }
 
 TEST(TaskTest, OnlyErrorsThatNobodyLookedAtAreLogged) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     {
         Worker worker;
         const CompletionSource<int> seen, unseen, canceled;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "base/manual_time.h"
-#include "tests/support/log_capture.h"
 
 namespace Base {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(TimeTest, ManualTimersRunInOrderAtTheirOwnTimeAndSurviveErrors) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     ManualTime time;
     const Stopwatch watch;
     std::string trace;

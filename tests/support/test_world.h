@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/files.h"
+#include "base/log_capture.h"
 #include "base/manual_time.h"
 #include "engine/engine.h"
-#include "tests/support/log_capture.h"
 
 namespace Testing {
 
@@ -64,7 +64,7 @@ public:
         return Base::Required(World.FindComponent<T>(Engine::Include::Inactive), Base::TypeName<T>());
     }
 
-    LogCapture Log;
+    Base::LogCapture Log;
     Base::ManualTime Time;
     Engine::World World;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/log_capture.h"
-#include "tests/support/temporary_folder.h"
+#include "base/log_capture.h"
+#include "base/temporary_folder.h"
 #include "tools/tour/driver.h"
 
 namespace Testing {

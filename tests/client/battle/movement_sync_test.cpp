@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "base/manual_time.h"
 #include "client/battle/movement_sync/character_transform_data_provider.h"
 #include "client/battle/movement_sync/character_update_manager.h"
 #include "client/battle/room_flow/server_time_manager.h"
 #include "client/network/room/connection_status_provider.h"
 #include "shared/model/room/events.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/recording_logger.h"
 
 namespace Code::Battle {
@@ -176,7 +176,7 @@ TEST_F(InterpolationTest, AFigureNeedsAPositionInBothSamples) {
 
     EXPECT_EQ(FiguresAt(50).value().Keys(), std::vector{ZararoType::Captain});
 
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     CharacterTransformDataProvider provider(Manager);
     ASSERT_NE(provider.TryGetTransformData(1), nullptr);
     EXPECT_EQ(provider.TryGetInterpolatedCharacterTransformData(2), nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "framework/messages/http_message.h"
 #include "tests/support/network_client.h"
 #include "tests/support/wire.h"
@@ -116,7 +117,7 @@ protected:
         return Client->Service<T>();
     }
 
-    LogCapture Log;
+    Base::LogCapture Log;
     Base::ManualTime Time;
     ScriptedHttp Http;
     DistantServers Udp;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/temporary_folder.h"
 #include "client/network/backend/player_storage.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "platform/application/application.h"
 #include "platform/application/random.h"
 #include "platform/settings/settings_store.h"
 #include "tests/client/services/analytics/analytics_world.h"
-#include "tests/support/temporary_folder.h"
 
 namespace Testing {
 
@@ -32,7 +32,7 @@ struct ScriptedDevice {
     /// What a new run would find, were this one killed now.
     Platform::SettingsStore OnDisk() const { return Platform::SettingsStore(Folder / "settings"); }
 
-    TemporaryFolder Folder;
+    Base::TemporaryFolder Folder;
     Platform::SettingsStore Store{Folder / "settings"};
     ScriptedApplication Application;
     Platform::Random Random{1};

@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/log_capture.h"
+#include "base/temporary_folder.h"
 #include "platform/application/random.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/poll_until.h"
-#include "tests/support/temporary_folder.h"
 
 namespace Platform {
 namespace {
 
 TEST(ApplicationTest, OnlyWebAndMailAddressesReachTheOpenerAndNoShellSeesThem) {
-    const Testing::LogCapture log;
-    const Testing::TemporaryFolder folder;
+    const Base::LogCapture log;
+    const Base::TemporaryFolder folder;
     folder.Write("opener", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.out\"\n");
     std::filesystem::permissions(folder / "opener", std::filesystem::perms::owner_all);
     Application application(folder / "opener");

@@ -3,9 +3,9 @@
 #include "base/files.h"
 #include "base/main_thread.h"
 #include "base/manual_time.h"
+#include "base/temporary_folder.h"
 #include "platform/kits/analytics_kit.h"
 #include "platform/kits/placeholder_ad_kit.h"
-#include "tests/support/temporary_folder.h"
 
 namespace Platform {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(AdKitTest, EveryRefusalIsAnsweredWithItsCode) {
 
 TEST(AnalyticsKitTest, EventsAreLinesInABoundedFileThatHoldsNoSecret) {
     const Base::ManualTime time;
-    const Testing::TemporaryFolder folder;
+    const Base::TemporaryFolder folder;
     FileAnalyticsKit kit(folder / "events", 1000);
     kit.ReportEvent("too early");
     kit.Start({.ApiKey = "secret"});

@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "tests/support/log_capture.h"
-#include "tests/support/temporary_folder.h"
+#include "base/log_capture.h"
+#include "base/temporary_folder.h"
 
 namespace Platform {
 namespace {
 
 class SettingsStoreTest : public testing::Test {
 protected:
-    Testing::LogCapture _log;
-    Testing::TemporaryFolder _folder;
+    Base::LogCapture _log;
+    Base::TemporaryFolder _folder;
 };
 
 TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveAnExitWithoutAnExplicitSave) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "client/network/backend/app_meta_peer.h"
 #include "client/network/discovery/routes_container.h"
 #include "tests/support/network_client.h"
@@ -100,7 +101,7 @@ protected:
         *player.Client.Disconnects = 0;
     }
 
-    LogCapture Log;
+    Base::LogCapture Log;
     /// For a test that has to wait out a time-out. Set it before anything else.
     std::optional<Base::ManualTime> ManualClock;
     std::optional<DevServer::Server> Server;

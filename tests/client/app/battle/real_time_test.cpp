@@ -15,7 +15,7 @@ namespace Modes = Services::Project::GameParameters;
 
 // On the real clock the transform sync, the socket and the room have threads of their own, for sanitizers to watch.
 TEST(RealTimeBattleTest, ScenesComeAndGoWhileTheTimerThreadsRun) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     const DevServer::Server server;
     App::LaunchOptions options;
     options.Device.ConsentDialog = Platform::ConsentDialogState::DoesNotApply;

@@ -179,7 +179,7 @@ TEST(PlayerStorageTest, OnlyASavedPlayerOutlivesTheRun) {
 }
 
 TEST(PlayerStorageTest, AnUnreadablePlayerIsSetAsideAndTheGameStartsWithoutOne) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     Platform::SettingsStore settings;
     settings.SetString("my-player", "{\"NickName\": ");
 

@@ -2,10 +2,10 @@
 
 #include <thread>
 
+#include "base/log_capture.h"
 #include "base/main_thread.h"
 #include "framework/messages/session_messages.h"
 #include "tests/client/network/peer/peer_fixture.h"
-#include "tests/support/log_capture.h"
 
 namespace Velmor {
 namespace {
@@ -321,7 +321,7 @@ TEST_F(VelmorClientPeerTest, PingTimesTheConnectionAndDisconnectsOnTheCallersThr
 }
 
 TEST_F(VelmorClientPeerTest, PingThatFailsCountsAsTheWholeTimeOut) {
-    const LogCapture console;
+    const Base::LogCapture console;
     EXPECT_EQ(Peer->Ping("nowhere", 7, 1000).Result(), 1000);
 
     const auto silent = Peer->Ping("farm", 7, 1000);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/log_capture.h"
+#include "base/log_capture.h"
 
 namespace Code::Services {
 namespace {
@@ -18,7 +18,7 @@ struct Trough {
 };
 
 TEST(DependencyInjectorTest, ArgumentsGoBeforeTheContainersBindings) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     Engine::Container container(nullptr, nullptr);
     container.Bind<Hay>().To<Hay>();
     container.Bind<Water>().To<Water>();

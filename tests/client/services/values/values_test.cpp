@@ -41,7 +41,7 @@ TEST(ClampedTest, ALimitedValueReportsHowFarItReallyMoved) {
 }
 
 TEST(SettingsTest, SumAddsIntoPresentAndNewEntriesAndLeavesClonesAlone) {
-    const Testing::LogCapture log;
+    const Base::LogCapture log;
     Settings own({{SettingName::Health, std::make_shared<Clamped>(10)}, {SettingName::Health, Clamped::Zero()}});
     EXPECT_TRUE(own[SettingName::Ammo]->IsZero());
     EXPECT_FALSE(own.Contains(SettingName::Ammo));
