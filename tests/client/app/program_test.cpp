@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/network/backend/player_storage.h"
 #include "client/services/economy/hammer_currency_provider.h"
+#include "client/services/options/game_options.h"
 #include "tests/client/app/game_harness.h"
 #include "tests/support/poll_until.h"
 #include "tests/support/virtual_desktop.h"
@@ -87,6 +89,49 @@ TEST_F(ProgramTest, WindowTakesTheClickAndTerminationSaves) {
     Start();
     EXPECT_EQ(EventValues("gdpr", "success"), (Texts{"false", "false", "true"}));
     EXPECT_EQ(Service<Services::IHammerCurrencyProvider>().Amount(), 12);
+}
+
+TEST_F(ProgramTest, TerminationUnderTheOpenSettingsKeepsWhatWasChanged) {
+    Start();
+    Device().Settings.Save();
+    const std::string saveOfAFarmer = Base::ReadFile(DataFolder / "settings.jsonl");
+    const glm::ivec2 settingsButton = ScreenPointOf("SettingsButton");
+    Tap("SettingsButton");
+    Advance(std::chrono::milliseconds(500));
+    const glm::ivec2 music = ScreenPointOf("SettingsPanel/Music/Slider");
+    const glm::ivec2 vibration = ScreenPointOf("SettingsPanel/Vibration/Toggle");
+    const glm::ivec2 nameField = ScreenPointOf("SettingsPanel/NameField");
+    const glm::ivec2 rename = ScreenPointOf("SettingsPanel/RenameButton");
+    Tap("SettingsPanel/Music/Slider");
+    const float musicThere = Service<Services::IGameOptions>().Audio().MusicVolume().Value();
+    ASSERT_NE(musicThere, Service<Services::IGameOptions>().Audio().MusicVolume().GetDefaultValue());
+    Quit();
+    DataFolder.Write("settings.jsonl", saveOfAFarmer);
+    DataFolder.Write("analytics.jsonl", "");
+    const Testing::VirtualDesktop desktop;
+
+    // The volume and the vibration are kept only when the panel goes, which here is when the scenes unload.
+    const auto program = Run("--data-dir .");
+    ASSERT_TRUE(Testing::PollUntil(
+        [&] { return Base::ReadFile(DataFolder / "analytics.jsonl").find("11_Show_main_menu") != std::string::npos; }));
+    const auto tap = [](glm::ivec2 point) {
+        return fmt::format("mousemove {} {} sleep 0.2 mousedown 1 sleep 0.1 mouseup 1 sleep 0.3 ", point.x,
+                           720 - point.y);
+    };
+    desktop.Do("sleep 2 " + tap(settingsButton) + "sleep 2 " + tap(music) + tap(vibration) + tap(nameField));
+    // Apart: chained to the commands before, xdotool would send the keys to the window itself, which ignores them.
+    desktop.Do("type --delay 100 Dolly");
+    desktop.Do(tap(rename));
+    // The rename is saved at once, and comes after the rest.
+    ASSERT_TRUE(Testing::PollUntil(
+        [&] { return Base::ReadFile(DataFolder / "settings.jsonl").find("Dolly") != std::string::npos; }));
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+
+    Start();
+    EXPECT_NEAR(Service<Services::IGameOptions>().Audio().MusicVolume().Value(), musicThere, 0.01f);
+    EXPECT_FALSE(Service<Services::IGameOptions>().Vibration());
+    EXPECT_EQ(Service<Network::IClientPlayerStorage>().Get()->NickName, "Dolly");
 }
 
 TEST_F(ProgramTest, DragInTheWindowWalksTheRamIntoAPortalAndStartsABattle) {

@@ -4,6 +4,8 @@
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/network/backend/app_meta_peer.h"
 #include "client/network/discovery/routes_container.h"
+#include "client/network/peer/velmor_client_peer.h"
+#include "client/network/room/app_client_peer_config.h"
 #include "client/network/room/app_client_peer_factory.h"
 #include "client/services/audio/vibration_service.h"
 #include "client/services/economy/wallet_provider.h"
@@ -16,7 +18,10 @@
 #include "client/services/start/file_storage_provider.h"
 #include "client/services/stats/selected_character_provider.h"
 #include "client/services/timers/delay_awaiter.h"
+#include "client/services/ui_events/ui_event_dispatcher.h"
 #include "client/services/values/global_parameters.h"
+#include "engine/engine.h"
+#include "framework/scheduling/task_scheduler.h"
 #include "tests/client/app/game_harness.h"
 
 namespace Code::App {
@@ -44,6 +49,27 @@ TEST_F(ProjectInstallerTest, ServicesThatStartUpDoesNotNeedCanBeMade) {
 
     EXPECT_TRUE(Service<IFileStorageProvider>().Get());
     EXPECT_EQ(Errors(), Texts{});
+}
+
+// The peers' configuration, the transform sync's scheduler and the UI bus are each one object that others meet in.
+TEST_F(ProjectInstallerTest, SharedObjectsAreOneAndPeersAndSchedulersAreNew) {
+    Launch();
+    Engine::Container& project = World().Project().GetContainer();
+
+    const auto& peers = project.Resolve<Velmor::IVelmorClientPeerConfig>();
+    const auto& appPeers = project.Resolve<Network::IAppClientPeerConfig>();
+    EXPECT_EQ(dynamic_cast<const void*>(&peers), dynamic_cast<const void*>(&appPeers));
+    EXPECT_EQ(
+        std::tuple(peers.PollPackageQueueIntervalMs(), peers.StartOtherThreadMessageProcessing(), peers.MaxPacketSize(),
+                   peers.SendTickMs(), appPeers.ReceiveRate(), appPeers.SyncersQueueProcessIntervalMs()),
+        std::tuple(20, false, 300, 20, 30.0f, 33));
+
+    EXPECT_EQ(dynamic_cast<void*>(&project.Resolve<IUiEventSubscribeController>()),
+              dynamic_cast<void*>(&project.Resolve<IUIEventInvoker>()));
+    EXPECT_EQ(project.ResolveShared<Velmor::ITaskScheduler>(), project.ResolveShared<Velmor::ITaskScheduler>());
+    auto& schedulers = project.Resolve<Velmor::ITaskSchedulerFactory>();
+    EXPECT_NE(schedulers.GetTaskScheduler(), schedulers.GetTaskScheduler());
+    EXPECT_NE(project.ResolveShared<Velmor::IVelmorClientPeer>(), project.ResolveShared<Velmor::IVelmorClientPeer>());
 }
 
 TEST_F(ProjectInstallerTest, ConfigurationOverridesOnlyTheFieldsItNames) {
