@@ -29,6 +29,7 @@ public:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, _request.Url.starts_with("http:") ? "http,https" : "https");
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.TrustedRootsFile.empty()) Set(CURLOPT_CAINFO, options.TrustedRootsFile.c_str());
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.Timeout.count()));
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.ConnectTimeout.value_or(_request.Timeout).count()));
         Set(CURLOPT_NOSIGNAL, 1L);

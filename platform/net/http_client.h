@@ -30,6 +30,8 @@ struct HttpOptions {
     int MaxConnectionsPerServer = 0;  ///< 0 means any number.
     bool Expect100Continue = false;
     bool UseSystemProxy = true;  ///< Loopback addresses never go through it.
+    /// A PEM file of the roots to trust in place of the system's; empty for the system's.
+    std::string TrustedRootsFile;
 };
 
 /// No connection, a time-out, an untrusted certificate, or a status other than success.
@@ -53,7 +55,8 @@ public:
 };
 
 /// Runs any number of exchanges on one libcurl thread, which starts with the first. Certificates are checked against
-/// the system's roots and the host name. Time-outs run on the system's clock, like the sockets they watch.
+/// the system's roots (or the configured ones) and the host name. Time-outs run on the system's clock, like the sockets
+/// they watch.
 class HttpClient final : public IHttpClient {
 public:
     HttpClient();

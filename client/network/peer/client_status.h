@@ -35,7 +35,8 @@ class IVelmorClientPeerListener {
 public:
     virtual ~IVelmorClientPeerListener() = default;
 
-    /// On whichever thread made the change. The return to `Offline` is never reported.
+    /// One change at a time, in their order, on the thread that made it or on one that was telling of an earlier
+    /// change meanwhile. The return to `Offline` is never reported.
     virtual void OnStatusChanged(VelmorClientStatus prevStatus, VelmorClientStatus newStatus) = 0;
 };
 

@@ -9,6 +9,28 @@ namespace Velmor {
 
 using enum VelmorClientStatus;
 
+namespace {
+
+/// The join whose step runs on this thread, and its peer.
+struct Step {
+    const void* Peer = nullptr;
+    std::uint64_t JoinNumber = 0;
+};
+
+thread_local Step t_step;
+
+/// Puts back the step that ran before, also when this one fails.
+struct StepScope {
+    explicit StepScope(Step step) : Outer(std::exchange(t_step, step)) {}
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+    ~StepScope() { t_step = Outer; }
+
+    const Step Outer;
+};
+
+}  // namespace
+
 JoiningPeer::JoiningPeer(PeerServices services, int maxPacketSize, int sendTickMs)
     : _services(std::move(services)),
       _taskScheduler(_services.TaskSchedulerFactory->GetTaskScheduler()),
@@ -21,15 +43,21 @@ void JoiningPeer::WatchConnection() {
         });
 }
 
-void JoiningPeer::BeginJoin(Join join) {
+std::uint64_t JoiningPeer::BeginJoin(Join join) {
     std::unique_lock lock(_mutex);
     std::swap(_join, join);
     ++_joinsBegun;
-    ++_joinNumber;
+    const std::uint64_t number = ++_joinNumber;
     const std::vector<Base::Guid> stale = std::exchange(_joinHandlers, {});
     lock.unlock();
     // Not when a join ends: that may be on the socket's thread, which must not wait for a dispatch.
     for (const Base::Guid id : stale) Forget(id);
+    return number;
+}
+
+void JoiningPeer::RunAsStep(std::uint64_t joinNumber, const std::function<void()>& step) {
+    const StepScope scope({.Peer = this, .JoinNumber = joinNumber});
+    step();
 }
 
 void JoiningPeer::ConnectToMatchMaker(const std::string& address, std::uint16_t port) {
@@ -170,16 +198,39 @@ void JoiningPeer::ResetState() {
 
 bool JoiningPeer::Report(std::optional<VelmorClientStatus> change, bool isSuccess, std::string error) {
     std::unique_lock lock(_mutex);
+    // Asked under the lock that the change is made under: a loss may have ended the join since the step began.
+    if (t_step.Peer == this && t_step.JoinNumber != _joinNumber) return false;
     const VelmorClientStatus status = change.value_or(_status);
     const VelmorClientStatus previous = std::exchange(_status, status);
+    if (previous != status) _changes.emplace_back(previous, status);
     const StatusCallback callback = _join.OnStatus;
     const std::optional<JoinInfo> target = _join.Target;
     const std::uint64_t number = _joinNumber;
     lock.unlock();
 
-    if (previous != status) OnStatusChanged(previous, status);
+    TellChanges();
     if (callback) callback({status, isSuccess, std::move(error)}, target);
     return JoinNumber() == number;
+}
+
+void JoiningPeer::TellChanges() {
+    std::unique_lock lock(_mutex);
+    if (std::exchange(_isTelling, true)) return;
+    // Outside the lock, but by one thread at a time, so that what the listener heard last is the last change.
+    try {
+        while (!_changes.empty()) {
+            const auto [previous, status] = _changes.front();
+            _changes.pop_front();
+            lock.unlock();
+            OnStatusChanged(previous, status);
+            lock.lock();
+        }
+    } catch (...) {
+        if (!lock.owns_lock()) lock.lock();
+        _isTelling = false;
+        throw;
+    }
+    _isTelling = false;
 }
 
 template <class T>
@@ -199,8 +250,8 @@ std::optional<std::string> JoiningPeer::LogFailedResponse(std::string_view step,
 }
 
 MessageCallback JoiningPeer::WhileJoining(MessageCallback handler) {
-    return [this, number = JoinNumber(), handler = std::move(handler)](const MessageBase& message) {
-        if (JoinNumber() == number) handler(message);
+    return [this, number = StepJoinNumber(), handler = std::move(handler)](const MessageBase& message) {
+        if (JoinNumber() == number) RunAsStep(number, [&] { handler(message); });
     };
 }
 
@@ -219,9 +270,9 @@ void JoiningPeer::Remember(Base::Guid handlerId) {
 }
 
 void JoiningPeer::ScheduleStep(std::string_view name, std::function<void()> step) {
-    const auto run = [name, number = JoinNumber(), step = std::move(step)](JoiningPeer& self) {
+    const auto run = [name, number = StepJoinNumber(), step = std::move(step)](JoiningPeer& self) {
         try {
-            if (self.JoinNumber() == number) step();
+            if (self.JoinNumber() == number) self.RunAsStep(number, step);
         } catch (...) {
             self._services.Logger->Error(fmt::format("{} error: {}", name, Base::ErrorText()));
         }
@@ -277,6 +328,10 @@ void JoiningPeer::SetStatusCallback(StatusCallback callback) {
 std::uint64_t JoiningPeer::JoinNumber() const {
     const std::scoped_lock lock(_mutex);
     return _joinNumber;
+}
+
+std::uint64_t JoiningPeer::StepJoinNumber() const {
+    return t_step.Peer == this ? t_step.JoinNumber : JoinNumber();
 }
 
 }  // namespace Velmor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct PeerServices {
 ///
 /// Steps run on the caller's, the dispatching and the pool's threads, and a loss arrives on the socket's. One small
 /// lock guards the state, and nothing is called under it. Each join has a number, so that a step that was on its way
-/// when its join ended does nothing.
+/// when its join ended does nothing: a step knows its join, and a report of an ended join's step changes nothing, even
+/// when the join ends while the step runs. The listener hears the changes one at a time and in their order, so a change
+/// made on one thread while another thread tells of an earlier one is told by that other thread, after it.
 class JoiningPeer : public std::enable_shared_from_this<JoiningPeer> {
 public:
     using RoomsCallback = std::function<void(const std::vector<RoomInfo>&)>;
@@ -88,8 +91,10 @@ protected:
 
     // The steps.
 
-    /// Replaces the current join.
-    void BeginJoin(Join join);
+    /// Replaces the current join, and returns its number for `RunAsStep`.
+    std::uint64_t BeginJoin(Join join);
+    /// Runs `step` as a step of the join with that number: if that join ends meanwhile, its reports change nothing.
+    void RunAsStep(std::uint64_t joinNumber, const std::function<void()>& step);
     void ConnectToMatchMaker(const std::string& address, std::uint16_t port);
     void EnterMatchMaking();
     void GetRooms();
@@ -129,6 +134,8 @@ protected:
     void StartPolling(int intervalMs);
 
     VelmorClientStatus Status() const;
+    /// False in a step whose join has ended.
+    bool IsCurrentStep() const { return StepJoinNumber() == JoinNumber(); }
     Base::Guid SessionId() const;
     Join CurrentJoin() const;
     void SetStatusCallback(StatusCallback callback);
@@ -142,6 +149,7 @@ protected:
 
 private:
     bool Report(std::optional<VelmorClientStatus> change, bool isSuccess, std::string error);
+    void TellChanges();
     std::optional<std::string> LogFailedResponse(std::string_view step, std::string_view typeName,
                                                  const ResponseBase* response) const;
     template <class T>
@@ -152,6 +160,8 @@ private:
     void Poll();
     void Remember(Base::Guid handlerId);
     std::uint64_t JoinNumber() const;
+    /// The number of the join whose step runs on this thread, or else of the current one.
+    std::uint64_t StepJoinNumber() const;
 
     Base::Connection _lostConnection;
     std::atomic<std::uint64_t> _joinsBegun = 0;
@@ -162,6 +172,9 @@ private:
     std::uint64_t _joinNumber = 0;
     std::vector<Base::Guid> _joinHandlers;
     Base::Guid _joinInfoEventId;
+    /// Changes that the listener has still to hear, and whether a thread is telling them.
+    std::deque<std::pair<VelmorClientStatus, VelmorClientStatus>> _changes;
+    bool _isTelling = false;
 };
 
 }  // namespace Velmor

@@ -114,9 +114,9 @@ Base::Task<JoinInfo> VelmorClientPeer::StartJoin(Join join, const std::function<
     const Base::CompletionSource<JoinInfo> joined;
     _deadlines.Watch(joined, JoinGameTimeout);
     join.OnStatus = std::bind_front(&ApplyReport, joined);
-    BeginJoin(std::move(join));
+    const std::uint64_t number = BeginJoin(std::move(join));
     try {
-        connect();
+        RunAsStep(number, connect);
     } catch (...) {
         joined.TrySetError(std::current_exception());
     }

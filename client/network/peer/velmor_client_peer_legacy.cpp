@@ -51,9 +51,9 @@ void VelmorClientPeerLegacy::StartConnect(const std::string& address, std::uint1
     // The status callback may let go of the peer.
     const auto self = shared_from_this();
     _backendId = backendId;
-    BeginJoin(std::move(join));
+    const std::uint64_t number = BeginJoin(std::move(join));
     try {
-        ConnectToMatchMaker(address, port);
+        RunAsStep(number, [&] { ConnectToMatchMaker(address, port); });
     } catch (...) {
         _services.Logger->Error("JoinGame error: " + Base::ErrorText());
     }
@@ -95,6 +95,8 @@ void VelmorClientPeerLegacy::OnEnteredMatchMaking(MatchMakingErrorCode /*errorCo
 
 void VelmorClientPeerLegacy::OnJoined() {
     const std::scoped_lock lock(_pingTaskMutex);
+    // A loss since the report has reset the state, or is about to, after this lock.
+    if (!IsCurrentStep()) return;
     _taskScheduler->Remove(_pingTask);
     _pingTask = _taskScheduler->ScheduleOnInterval(WeakAction(Weak(), &VelmorClientPeerLegacy::SendPing), 0,
                                                    kPingIntervalMs, /*shortLiving=*/false);

@@ -19,8 +19,8 @@ public:
     virtual bool IsConnectedToRoom() const = 0;
 
     /// Raised once, on the caller's thread, for each requested disconnect, ping and replaced peer; and twice, on a
-    /// timer thread, for a lost connection. A handler must therefore hold its owner weakly, and never wait for the main
-    /// thread.
+    /// timer thread, for a lost connection (the second time on the main thread, if that was telling of a join step
+    /// just then). A handler must therefore hold its owner weakly, and never wait for the main thread.
     virtual Base::Signal<>& OnDisconnectedFromRoom() = 0;
 };
 

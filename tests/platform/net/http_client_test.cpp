@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/temporary_folder.h"
 #include "tests/support/scripted_http_server.h"
 
 namespace Platform {
@@ -64,6 +65,20 @@ TEST(HttpClientTest, EachWayToFailIsAnError) {
         const std::string outcome = Outcome(client.Send(request));
         EXPECT_TRUE(outcome.starts_with("error: ") && outcome.find(reason) != std::string::npos) << outcome;
     }
+}
+
+TEST(HttpClientTest, ATrustedCertificateServesOnlyTheHostThatItNames) {
+    const auto fine = [](const httplib::Request&, httplib::Response& response) { response.body = "fine"; };
+    const ScriptedHttpServer named(fine, ScriptedHttpServer::Security::SelfSigned, "127.0.0.1");
+    const ScriptedHttpServer misnamed(fine, ScriptedHttpServer::Security::SelfSigned, "elsewhere.invalid");
+    const Base::TemporaryFolder folder;
+    folder.Write("roots.pem", named.Certificate() + misnamed.Certificate());
+    HttpClient client;
+    client.Configure({.TrustedRootsFile = folder / "roots.pem"});
+
+    EXPECT_EQ(Outcome(client.Send(PostTo(named.Url()))), "fine");
+    const std::string outcome = Outcome(client.Send(PostTo(misnamed.Url())));
+    EXPECT_TRUE(outcome.starts_with("error: ") && outcome.find("host name") != std::string::npos) << outcome;
 }
 
 TEST(HttpClientTest, AWaitingExchangeHoldsUpNoOtherAndEndsWithTheClient) {

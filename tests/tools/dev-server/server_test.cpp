@@ -1,11 +1,17 @@
 #include <filesystem>
+#include <thread>
 
 #include "client/network/batching/packet_info.h"
 #include "client/network/room/app_client_peer_factory.h"
 #include "client/network/room/remote_app_client_peer.h"
 #include "client/network/routes/route_provider.h"
+#include "client/network/transport/reliable_sock.h"
+#include "framework/messages/session_messages.h"
 #include "framework/rooms/join_info.h"
+#include "framework/rooms/matchmaking_messages.h"
+#include "shared/rules/host/host_apis.h"
 #include "tests/support/child_process.h"
+#include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
 
 namespace DevServer {
@@ -46,6 +52,54 @@ private:
     const Platform::EndPoint _server;
     const std::unique_ptr<Platform::IUdpHost> _host = Platform::UdpTransport().CreateHost();
     std::deque<std::string> _received;
+};
+
+/// A matchmaker that authorizes everyone and, once they ask, sends them to one room. It ticks on a thread of its own.
+class Matchmaker {
+public:
+    Matchmaker(std::uint16_t gameServerPort, Base::Guid room)
+        : _joinInfo(kAddress, gameServerPort, room, Velmor::JoinStatus::RoomIsReady, 1, 4) {
+        _socket.AddEventCallbacks(
+            [this](const Platform::EndPoint& client, const Velmor::DataPacket& packet) { OnPacket(client, packet); },
+            [this](const Platform::EndPoint& client) {
+                _toGreet.push_back(client);
+                return true;
+            },
+            [](const Platform::EndPoint&, const Velmor::IDisconnectInfo&) {});
+        _socket.Listen(0);
+        _ticking = std::jthread([this](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms)) Tick();
+        });
+    }
+
+    std::uint16_t Port() const { return _socket.LocalPort(); }
+
+private:
+    void Tick() {
+        _socket.Tick();
+        for (const Platform::EndPoint& client : std::exchange(_toGreet, {})) Send(client, Velmor::ConnectedEvent());
+    }
+    void OnPacket(const Platform::EndPoint& client, const Velmor::DataPacket& packet) {
+        for (Velmor::BatchReader reader(*packet.Buffer, 0); const auto place = reader.Next();) {
+            const std::uint8_t code = packet.Buffer->at(place->Offset);
+            if (code == Velmor::VelmorOperationCode::Authorization) Send(client, Velmor::AuthorizationResponse());
+            if (code == Velmor::VelmorOperationCode::EnterMatchMaking) {
+                Send(client, Velmor::EnterMatchMakingResponse(Velmor::MatchMakingErrorCode::OK));
+                Send(client, Velmor::JoinInfoEvent(_joinInfo));
+            }
+        }
+    }
+    void Send(const Platform::EndPoint& client, const Velmor::MessageBase& message) {
+        const Velmor::PacketInfo batch({.IsReliable = true}, Velmor::BinarySerializer().Serialize(message), {}, 300);
+        _socket.Send(client, batch.Data(), batch.Options());
+    }
+
+    const Velmor::JoinInfo _joinInfo;
+    Testing::RecordingLogger _logger;
+    Platform::UdpTransport _transport;
+    Velmor::ReliableUdpSock _socket{_logger, _transport};
+    std::vector<Platform::EndPoint> _toGreet;
+    std::jthread _ticking;
 };
 
 class ServerTest : public Testing::LoopbackTest {
@@ -127,6 +181,26 @@ TEST_F(ServerTest, APlayerCanJoinAnothersRoomByItsIdentifier) {
 
     Await(peer.DirectJoinGame(kAddress, Server->UdpPort(), annsRoom));
 
+    const auto players = peer.SendRequest<Shared::Data::GetAllPlayersResponse>(Shared::Data::GetAllPlayersRequest());
+    EXPECT_EQ(Await(players).Records.size(), 2);
+}
+
+TEST_F(ServerTest, AMatchmakerCanSendAPlayerToARoom) {
+    using namespace Code::Network;
+    namespace JoinProperty = Shared::Gameplay::JoinProperty;
+    const Base::Guid annsRoom = RoomOf("Ann");
+    const Matchmaker matchmaker(Server->UdpPort(), annsRoom);
+    LoopbackPlayer& bob = AddPlayer("Bob");
+    bob.Client.Service<ICurrentSessionProvider>().SetSessionId(Base::Guid::NewGuid());
+    bob.Client.Service<IRouteProvider>().SetRoute(
+        Route{.BackendId = 1, .MatchMakerAddress = kAddress, .MatchMakerPort = matchmaker.Port()});
+    IAppClientPeer& peer = bob.Client.Service<IAppClientPeerFactory>().Create(/*isLocal=*/false);
+
+    const Velmor::JoinInfo joined =
+        Await(peer.JoinRoom({}, {{JoinProperty::PlayerId, "Bob-id"}, {JoinProperty::Nickname, "Bob"}}));
+
+    EXPECT_EQ(joined.RoomId, annsRoom);
+    EXPECT_TRUE(bob.Client.Status().IsConnectedToRoom());
     const auto players = peer.SendRequest<Shared::Data::GetAllPlayersResponse>(Shared::Data::GetAllPlayersRequest());
     EXPECT_EQ(Await(players).Records.size(), 2);
 }

@@ -27,9 +27,15 @@ struct CountResponse final : Response<CountResponse, 21> {
 struct Listener final : IVelmorClientPeerListener {
     void OnStatusChanged(VelmorClientStatus /*prevStatus*/, VelmorClientStatus newStatus) override {
         Heard += fmt::format("{} ", static_cast<int>(newStatus));
+        if (WhileHearing) WhileHearing(newStatus);
+        Last = newStatus;
     }
 
     std::string Heard;
+    /// Stands for a listener that takes its time.
+    std::function<void(VelmorClientStatus)> WhileHearing;
+    /// What a listener that keeps the status holds.
+    std::optional<VelmorClientStatus> Last;
 };
 
 struct VelmorClientPeerTest : PeerFixture {
@@ -201,6 +207,23 @@ TEST_F(VelmorClientPeerTest, AnswerThatWasStillQueuedAtALossDoesNotPutThePeerInA
 
     EXPECT_THROW(joined.Result(), VelmorClientException);
     EXPECT_EQ(Heard(), "6 7 8 game left 13 ");
+    EXPECT_EQ(Peer->GetStatus(), Offline);
+}
+
+TEST_F(VelmorClientPeerTest, LossThatComesWhileTheListenerHearsOfTheJoinIsHeardAfterIt) {
+    const auto joined = JoinRandom();
+    Authorize();
+    Statuses->WhileHearing = [&](VelmorClientStatus status) {
+        if (status != InRoom) return;
+        Statuses->WhileHearing = nullptr;
+        Link().End(Cause::Timeout);
+        std::jthread([&] { Time.Advance(10ms); }).join();
+    };
+    Say("17 00 00 00");
+
+    EXPECT_THROW(joined.Result(), VelmorClientException);
+    EXPECT_EQ(Heard(), "6 7 8 9 game lost 13 ");
+    EXPECT_EQ(Statuses->Last, Disconnected);
     EXPECT_EQ(Peer->GetStatus(), Offline);
 }
 
