@@ -16,6 +16,7 @@ constexpr float kFlingMemory = 0.06f;
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     schema.Field("content", &ScrollView::_content).Field("direction", &ScrollView::_direction);
+    schema.Field("centred", &ScrollView::_centred);
 }
 
 Vector2 ScrollView::NormalizedPosition() const {
@@ -79,8 +80,9 @@ void ScrollView::SetOffset(float offset) {
     const Rect content = _content->LocalRect();
 
     Vector3 position = _content->GetNode().LocalPosition();
-    position[Axis()] =
-        _direction == Direction::Horizontal ? view.Min.x - offset - content.Min.x : view.Max.y + offset - content.Max.y;
+    const float slack = _centred ? std::max(0.0f, (view.Size() - content.Size())[Axis()] / 2) : 0;
+    position[Axis()] = _direction == Direction::Horizontal ? view.Min.x + slack - offset - content.Min.x
+                                                           : view.Max.y - slack + offset - content.Max.y;
     _content->GetNode().SetLocalPosition(position);
     if (std::exchange(_offset, offset) != offset) _onValueChanged.Raise(NormalizedPosition());
 }

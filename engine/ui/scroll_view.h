@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// A window on a larger child, which a drag or the wheel moves along one axis. It starts at the top or the left.
+/// A window on a larger child, which a drag or the wheel moves along one axis. It starts at the top or the left; a
+/// centred one shows a child that fits in its middle.
 class ScrollView final : public Component, public IPointerHandler {
 public:
     enum class Direction { Horizontal, Vertical };
@@ -39,6 +40,7 @@ private:
 
     Ref<RectTransform> _content;
     Direction _direction = Direction::Vertical;
+    bool _centred = false;
 
     /// How much of the content has left the view at its start.
     float _offset = 0;

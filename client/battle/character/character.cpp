@@ -72,9 +72,14 @@ void Character::SetDirection(SheepDirection direction) {
 }
 
 void Character::FaceAwayFrom(Engine::Vector3 lastPosition) {
+    const Engine::Vector3 position = GetNode().Position();
+    FaceToward(position + (position - lastPosition));
+}
+
+void Character::FaceToward(Engine::Vector3 point) {
     // A root's yaw of 180 is not exact, so a walk straight up the screen drifts sideways by a hair.
     constexpr float kDrift = 1e-5f;
-    const float step = GetNode().Position().x - lastPosition.x;
+    const float step = point.x - GetNode().Position().x;
     if (std::abs(step) > kDrift) SetDirection(step > 0 ? SheepDirection::Left : SheepDirection::Right);
 }
 

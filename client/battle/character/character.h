@@ -67,6 +67,8 @@ public:
     void SetDirection(SheepDirection direction);
     /// Faces the way it has gone since it stood at `lastPosition`. Going only up or down the screen changes nothing.
     void FaceAwayFrom(Engine::Vector3 lastPosition);
+    /// Faces `point`, as an attacker faces the one it butts. Straight above or below it changes nothing.
+    void FaceToward(Engine::Vector3 point);
     void Flip();
 
     void OnDie();

@@ -1,6 +1,7 @@
 #include "client/battle/hud/hearth_collection_presenter.h"
 
 #include "engine/engine.h"
+#include "engine/ui/layout.h"
 
 namespace Code::Battle {
 
@@ -9,7 +10,8 @@ void HearthPresenter::Describe(Engine::Schema<HearthPresenter>& schema) {
 }
 
 void HearthCollectionPresenter::Describe(Engine::Schema<HearthCollectionPresenter>& schema) {
-    schema.Field("_source", &HearthCollectionPresenter::_source);
+    schema.Field("_source", &HearthCollectionPresenter::_source)
+        .Field("_maxWidth", &HearthCollectionPresenter::_maxWidth);
 }
 
 void HearthCollectionPresenter::OnCreate() {
@@ -25,6 +27,17 @@ void HearthCollectionPresenter::Set(int max, int current) {
 void HearthCollectionPresenter::RefreshMax(int max) {
     while (std::ssize(_maxHearths) < max) _maxHearths.push_back(_pool.Get());
     for (; std::ssize(_maxHearths) > std::max(max, 0); _maxHearths.pop_back()) _pool.Push(_maxHearths.back());
+    FitWidth();
+}
+
+void HearthCollectionPresenter::FitWidth() {
+    const auto* layout = GetNode().GetComponent<Engine::Layout>();
+    if (_maxWidth <= 0 || !layout) return;
+    const float width = layout->ContentSize(std::nullopt).x;
+    const float scale = width > _maxWidth ? _maxWidth / width : 1;
+    // The row may be mirrored.
+    const Engine::Vector3 was = GetNode().LocalScale();
+    GetNode().SetLocalScale({std::copysign(scale, was.x), scale, was.z});
 }
 
 void HearthCollectionPresenter::RefreshCurrent(int current) {

@@ -21,7 +21,7 @@ private:
     Engine::Ref<Engine::Node> _activeObject;
 };
 
-/// The row of hearts. The newest are the full ones.
+/// The row of hearts. The newest are the full ones. A long row is drawn smaller, so that it keeps its width.
 class HearthCollectionPresenter final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<HearthCollectionPresenter>& schema);
@@ -32,8 +32,12 @@ public:
 
 private:
     void OnCreate() override;
+    /// Shrinks the row, about its pivot, to no wider than `_maxWidth`.
+    void FitWidth();
 
     Engine::Ref<HearthPresenter> _source;
+    /// Left out or 0, the row may grow without end.
+    float _maxWidth = 0;
 
     /// The newest is last.
     std::vector<Engine::Ref<HearthPresenter>> _maxHearths;

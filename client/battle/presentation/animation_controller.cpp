@@ -54,6 +54,8 @@ void AnimationController::ClearFlags() {
 }
 
 void AnimationController::Glide() {
+    // Also when the target has turned since the attack began, as the middle one of a chain does for its own target.
+    GetCharacter().FaceToward(_sTarget->Position());
     const Engine::Vector3 position = GetNode().Position();
     const Engine::Vector3 goal = _sTarget->SPoint().Position() * Engine::Vector3(1, 0, 1);
     if (glm::distance(position, goal) < 1e-5f) return;

@@ -64,6 +64,24 @@ TEST_F(ControlsTest, DragOnAButtonScrollsItsListAndWhatIsClippedCannotBeTapped) 
     EXPECT_TRUE(Find<Toggle>().IsOn());
 }
 
+TEST_F(ControlsTest, ACentredListStandsInTheMiddleUntilItOutgrowsItsView) {
+    Node& shelf = LoadScene(R"({"Canvas": {}, "children": [
+        {"name": "Shelf", "RectTransform": {"anchor": "BottomLeft", "size": [400, 100]},
+         "ScrollView": {"content": "Cards", "direction": "Horizontal", "centred": true}, "children": [
+            {"name": "Cards", "RectTransform": {"anchor": "LeftEdge"}, "Layout": {}, "children": [
+                {"name": "First", "RectTransform": {"size": [100, 100]}},
+                {"name": "Wide", "active": false, "RectTransform": {"size": [500, 100]}}]}]}]})");
+    const auto left = [&] {
+        return shelf.Find("Shelf/Cards/First")->GetComponent<RectTransform>()->ScreenRect().Min.x;
+    };
+    Step();
+    EXPECT_FLOAT_EQ(left(), 150);
+
+    shelf.Find("Shelf/Cards/Wide")->SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(left(), 0);
+}
+
 TEST_F(ControlsTest, TextInputEditsWholeLettersAndKeepsItsKeysToItself) {
     Send({TextTyped{"lost"}});
     ClicksOfATapAt({1200, 30});

@@ -99,7 +99,7 @@ TEST_F(CharacterTest, WhatCannotBeActivatedIsLoggedAndTheRestGoesOn) {
                      "[Character] Component 'DeathHandler' not found on character '7'"}));
 }
 
-TEST_F(CharacterTest, FacesTheWayItMovesSideways) {
+TEST_F(CharacterTest, FacesTheWayItMovesSidewaysAndWhatItButts) {
     Character& character = Spawn(R"("Probe": [])");
 
     character.FaceAwayFrom({1, 0, 0});
@@ -108,6 +108,14 @@ TEST_F(CharacterTest, FacesTheWayItMovesSideways) {
     EXPECT_EQ(character.GetNode().Find("Visual")->LocalScale(), Engine::Vector3(-2, 2, 2));
 
     character.FaceAwayFrom({-1, 0, 0});
+    EXPECT_EQ(character.Direction(), SheepDirection::Left);
+
+    // +x is on the screen's left.
+    character.FaceToward({-2.3f, 0, 0.05f});
+    EXPECT_EQ(character.Direction(), SheepDirection::Right);
+    character.FaceToward({0, 0, -3});
+    EXPECT_EQ(character.Direction(), SheepDirection::Right);
+    character.FaceToward({2.3f, 0, 0});
     EXPECT_EQ(character.Direction(), SheepDirection::Left);
 }
 
