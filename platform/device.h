@@ -27,6 +27,7 @@ struct DeviceOptions {
     std::string UrlOpener;
     ConsentDialogState ConsentDialog = ConsentDialogState::Applies;
     UdpSettings Udp;
+    HttpDelivery HttpReplies = HttpDelivery::Prompt;
 };
 
 /// One of each platform service, for one client. Create it before the engine, so that it goes after the last destroy

@@ -59,6 +59,8 @@ public:
     }
 
     Base::CompletionSource<Bytes> Completion;
+    /// Its place among the requests of its client.
+    std::uint64_t Order = 0;
 
 private:
     template <class Value>
@@ -83,10 +85,27 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _handle{curl_easy_init(), &curl_easy_cleanup};
 };
 
+/// How an exchange ended, until its task is completed.
+struct Reply {
+    Base::CompletionSource<Bytes> Completion;
+    Bytes Body;
+    std::exception_ptr Error;
+
+    void Complete() {
+        if (Error) {
+            Completion.TrySetError(Error);
+        } else {
+            Completion.TrySetResult(std::move(Body));
+        }
+    }
+};
+
 }  // namespace
 
 class HttpClient::Worker {
 public:
+    explicit Worker(HttpDelivery delivery) : _delivery(delivery) {}
+
     ~Worker() {
         if (!_thread.joinable()) return;
         _thread.request_stop();
@@ -98,6 +117,7 @@ public:
             exchange->Completion.TrySetCanceled();
         }
         for (const auto& exchange : std::exchange(_waiting, {})) exchange->Completion.TrySetCanceled();
+        for (const auto& [order, reply] : std::exchange(_held, {})) reply.Completion.TrySetCanceled();
         curl_multi_cleanup(_multi);
     }
 
@@ -115,6 +135,7 @@ public:
 
     void Start(std::unique_ptr<Exchange> exchange) {
         const std::scoped_lock lock(_mutex);
+        exchange->Order = _requests++;
         _waiting.push_back(std::move(exchange));
         ++_unfinished;
         if (_multi == nullptr) {
@@ -124,8 +145,15 @@ public:
         curl_multi_wakeup(_multi);
     }
 
-    void WaitUntilIdle() const {
+    void WaitUntilIdle() {
         while (const int unfinished = _unfinished) _unfinished.wait(unfinished);
+        std::map<std::uint64_t, Reply> held;
+        {
+            const std::scoped_lock lock(_mutex);
+            held = std::exchange(_held, {});
+        }
+        // Outside the lock: a waiter may send again, and that reply waits for the next call.
+        for (auto& [order, reply] : held) reply.Complete();
     }
 
 private:
@@ -155,21 +183,30 @@ private:
             const CURLcode outcome = message->data.result;
             const auto exchange = std::move(_running.extract(message->easy_handle).mapped());
             curl_multi_remove_handle(_multi, exchange->Handle());
-            std::exception_ptr error;
+            Reply reply{.Completion = exchange->Completion};
             try {
-                exchange->Completion.TrySetResult(exchange->TakeReply(outcome));
+                reply.Body = exchange->TakeReply(outcome);
             } catch (const HttpError&) {
-                error = std::current_exception();
+                reply.Error = std::current_exception();
             }
-            if (error) exchange->Completion.TrySetError(std::move(error));
+            if (_delivery == HttpDelivery::Prompt) {
+                reply.Complete();
+            } else {
+                const std::scoped_lock lock(_mutex);
+                _held.emplace(exchange->Order, std::move(reply));
+            }
             --_unfinished;
             _unfinished.notify_all();
         }
     }
 
+    const HttpDelivery _delivery;
     std::mutex _mutex;
     HttpOptions _options;
     std::vector<std::unique_ptr<Exchange>> _waiting;
+    std::uint64_t _requests = 0;
+    /// Ended exchanges by their order, while the delivery is held.
+    std::map<std::uint64_t, Reply> _held;
     std::atomic<int> _unfinished = 0;
 
     CURLM* _multi = nullptr;
@@ -177,7 +214,7 @@ private:
     std::jthread _thread;
 };
 
-HttpClient::HttpClient() : _worker(std::make_unique<Worker>()) {}
+HttpClient::HttpClient(HttpDelivery delivery) : _worker(std::make_unique<Worker>(delivery)) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -197,7 +234,7 @@ Bytes HttpClient::SendBlocking(HttpRequest request) {
     return exchange->TakeReply(curl_easy_perform(exchange->Handle()));
 }
 
-void HttpClient::WaitUntilIdle() const {
+void HttpClient::WaitUntilIdle() {
     _worker->WaitUntilIdle();
 }
 

@@ -54,21 +54,31 @@ public:
     virtual std::vector<std::uint8_t> SendBlocking(HttpRequest request) = 0;
 };
 
+/// When an ended exchange completes the task of its `Send`.
+enum class HttpDelivery {
+    /// At once, on the client's thread.
+    Prompt,
+    /// Only in `WaitUntilIdle`, on its caller's thread, in the order of the requests. Under a manual clock, this keeps
+    /// what the game sees of the network, and when, from depending on how the threads happen to be scheduled.
+    Held,
+};
+
 /// Runs any number of exchanges on one libcurl thread, which starts with the first. Certificates are checked against
 /// the system's roots (or the configured ones) and the host name. Time-outs run on the system's clock, like the sockets
 /// they watch.
 class HttpClient final : public IHttpClient {
 public:
-    HttpClient();
-    /// Cancels the exchanges that are under way.
+    explicit HttpClient(HttpDelivery delivery = HttpDelivery::Prompt);
+    /// Cancels the exchanges that are under way, and the held replies.
     ~HttpClient() override;
 
     void Configure(const HttpOptions& options) override;
     Base::Task<std::vector<std::uint8_t>> Send(HttpRequest request) override;
     std::vector<std::uint8_t> SendBlocking(HttpRequest request) override;
 
-    /// Waits until every `Send` has completed. Under a manual clock, this keeps game time from racing the network.
-    void WaitUntilIdle() const;
+    /// Waits until every `Send` made before the call has ended, and then completes the held replies. Under a manual
+    /// clock, this keeps game time from racing the network.
+    void WaitUntilIdle();
 
 private:
     class Worker;

@@ -41,12 +41,15 @@ Driver::Driver(const Driver* first) : _table(first ? first->_table : std::make_s
     _table->Players.push_back(this);
     Options.Device.DataFolder = DataFolder.Path();
     Options.Device.RandomSeed = _table->Players.size();
+    // Replies come between frames, so that a battle doesn't depend on how quickly the network thread gets to them.
+    if (_table->Time) Options.Device.HttpReplies = Platform::HttpDelivery::Held;
     Options.Settings.Json = R"({"RouterUrl": "http://127.0.0.1:1"})";
 }
 
 Driver::Driver(Clock clock) : Driver() {
     if (clock == Clock::Manual) return;
     _table->Time.reset();
+    Options.Device.HttpReplies = Platform::HttpDelivery::Prompt;
     _table->SinceStep.Restart();
 }
 

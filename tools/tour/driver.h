@@ -141,7 +141,8 @@ private:
 
 public:
     Base::TemporaryFolder DataFolder;
-    /// For the next launch. They hold a seed, and a router address where nobody listens.
+    /// For the next launch. They hold a seed, a router address where nobody listens and, on the manual clock, web
+    /// replies that wait for the next step.
     Code::App::LaunchOptions Options;
     /// How a step runs this player's frame. Replace it to time frames, or to draw them.
     std::function<void(Code::App::Game&)> RunFrame = &Code::App::Game::Frame;

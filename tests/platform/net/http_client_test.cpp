@@ -1,5 +1,7 @@
 #include "platform/net/http_client.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "base/temporary_folder.h"
@@ -30,6 +32,18 @@ std::string Outcome(const Base::Task<Bytes>& reply) {
     } catch (const HttpError& error) {
         return std::string("error: ") + error.what();
     }
+}
+
+/// Notes the reply's body or "error" when it comes, and whether it came on `caller`.
+Base::Task<> Note(Base::TaskScope& /*scope*/, Base::Task<Bytes> reply, std::thread::id caller,
+                  std::vector<std::string>& notes) {
+    std::string note = "error";
+    try {
+        const Bytes body = co_await reply;
+        note.assign(body.begin(), body.end());
+    } catch (const HttpError&) {
+    }
+    notes.push_back(note + (std::this_thread::get_id() == caller ? " here" : " there"));
 }
 
 TEST(HttpClientTest, PostsItsBodyWithTypeAndLength) {
@@ -92,6 +106,22 @@ TEST(HttpClientTest, AWaitingExchangeHoldsUpNoOtherAndEndsWithTheClient) {
 
     client.reset();
     EXPECT_EQ(waiting.Status(), Base::TaskStatus::Canceled);
+}
+
+TEST(HttpClientTest, HeldRepliesComeToTheCallerOfTheWaitInTheOrderOfTheRequests) {
+    const ScriptedHttpServer silent;
+    const ScriptedHttpServer prompt([](const httplib::Request&, httplib::Response& response) { response.body = "hi"; });
+    HttpRequest impatient = PostTo(silent.Url());
+    impatient.Timeout = 100ms;
+    HttpClient client(HttpDelivery::Held);
+    Base::TaskScope scope;
+    std::vector<std::string> notes;
+
+    // The first ends last.
+    Note(scope, client.Send(impatient), std::this_thread::get_id(), notes);
+    Note(scope, client.Send(PostTo(prompt.Url())), std::this_thread::get_id(), notes);
+    client.WaitUntilIdle();
+    EXPECT_EQ(notes, (std::vector<std::string>{"error here", "hi here"}));
 }
 
 }  // namespace

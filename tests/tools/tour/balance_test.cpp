@@ -1,9 +1,42 @@
 #include "tools/tour/balance.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
+
+#include "client/battle/score/score_service.h"
+#include "client/services/stats/project_stats_provider.h"
+#include "tests/support/scripted_http_server.h"
+#include "tools/tour/battle_player.h"
 
 namespace Tour {
 namespace {
+
+constexpr int kScoreStageWithEveryKind = 24;
+
+/// The score and the seconds of a single battle, with the router at `routerUrl`. With `inFrame`, it tells when the game
+/// is in the middle of a frame.
+std::pair<int, float> PlayScoreStage(std::uint64_t seed, const std::string& routerUrl,
+                                     std::atomic<bool>* inFrame = nullptr) {
+    Driver game;
+    game.Options.Device.RandomSeed = seed;
+    game.Options.Settings.Json = fmt::format(R"({{"RouterUrl": "{}"}})", routerUrl);
+    game.ReplaceScene("farm");
+    if (inFrame) {
+        game.RunFrame = [inFrame](Code::App::Game& running) {
+            *inFrame = true;
+            running.Frame();
+            *inFrame = false;
+            inFrame->notify_all();
+        };
+    }
+    BattleDriver battle(game);
+    BattlePlayer player(game, seed);
+    battle.StartSingleBattle(kScoreStageWithEveryKind);
+    player.PlayToTheEnd();
+    return {game.Service<Code::Battle::IScoreService>().Score(),
+            game.Service<Code::Services::IProjectStatsProvider>().LastRoundDuration()};
+}
 
 // Attacks start by themselves, so the stages that count sheep or points are those that could be won by waiting.
 TEST(BalanceTest, EarlyStagesAreWonByPlayingAndLostByStandingStill) {
@@ -15,7 +48,6 @@ TEST(BalanceTest, EarlyStagesAreWonByPlayingAndLostByStandingStill) {
 }
 
 TEST(BalanceTest, ASeedGivesTheSameBattleAgain) {
-    constexpr int kScoreStageWithEveryKind = 24;
     const auto play = [](std::uint64_t seed) {
         const Trial trial = TryStage(kScoreStageWithEveryKind, seed, Effort::Plays);
         return std::pair(trial.Reached, trial.Seconds);
@@ -23,6 +55,16 @@ TEST(BalanceTest, ASeedGivesTheSameBattleAgain) {
     const auto first = play(1);
     EXPECT_NE(play(2), first);
     EXPECT_EQ(play(1), first);
+}
+
+// One router fails at once, the other only after the frame that asked it has ended.
+TEST(BalanceTest, ASeedGivesTheSameBattleHoweverSoonTheRouterFails) {
+    std::atomic<bool> inFrame = false;
+    const Testing::ScriptedHttpServer late([&](const httplib::Request&, httplib::Response& response) {
+        inFrame.wait(true);
+        response.status = 503;
+    });
+    EXPECT_EQ(PlayScoreStage(1, late.Url(), &inFrame), PlayScoreStage(1, "http://127.0.0.1:1"));
 }
 
 }  // namespace
