@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "base/child_process.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
 #include "client/meta/farm/farm_overlay_panel.h"
 #include "client/meta/farm_character/farm_character_manager.h"
 #include "engine/ui/input.h"
-#include "tests/support/child_process.h"
 #include "tools/tour/battle_player.h"
 
 namespace Bench {
@@ -24,11 +24,11 @@ void Tell(double number) {
     std::fflush(stdout);
 }
 
-Testing::ChildProcess StartProbe(const std::string& name, const std::string& argument = "") {
-    return Testing::ChildProcess({"/proc/self/exe", std::string(kProbeOption), name, argument});
+Base::ChildProcess StartProbe(const std::string& name, const std::string& argument = "") {
+    return Base::ChildProcess({"/proc/self/exe", std::string(kProbeOption), name, argument});
 }
 
-double Hear(const Testing::ChildProcess& probe) {
+double Hear(const Base::ChildProcess& probe) {
     const std::optional<std::string> line = probe.ReadLine();
     if (!line) throw Base::Error("A probe has failed");
     return std::stod(*line);
@@ -120,7 +120,7 @@ void Loading(benchmark::State& state) {
         std::array<double, 3> toBattle;
         for (std::size_t i = 0; i < toFarm.size(); ++i) {
             const double start = NowSeconds();
-            const Testing::ChildProcess probe = StartProbe("loading", firstVisit.DataFolder.Path());
+            const Base::ChildProcess probe = StartProbe("loading", firstVisit.DataFolder.Path());
             toFarm[i] = Hear(probe) - start;
             const double portal = Hear(probe);
             toBattle[i] = Hear(probe) - portal;
@@ -136,7 +136,7 @@ BENCHMARK(Loading)->Iterations(1);
 
 void Memory(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        const Testing::ChildProcess probe = StartProbe("memory");
+        const Base::ChildProcess probe = StartProbe("memory");
         const double afterTen = Hear(probe);
         state.counters["growth_percent"] = 100 * (Hear(probe) / afterTen - 1);
         state.counters["peak_mb"] = Hear(probe);

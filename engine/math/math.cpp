@@ -9,11 +9,6 @@ float WrapAngle(float degrees) {
     return wrapped < 360 ? wrapped : 0;
 }
 
-float DeltaAngle(float from, float to) {
-    const float turn = WrapAngle(to - from);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 Quaternion FromEuler(Vector3 degrees) {
     const Vector3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);

@@ -50,8 +50,6 @@ Vector ClampMagnitude(const Vector& vector, float maxLength) {
 
 /// The same angle in 0..360, 360 excluded.
 float WrapAngle(float degrees);
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 
 Quaternion FromEuler(Vector3 degrees);
 /// Each angle in 0..360.

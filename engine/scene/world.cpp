@@ -50,9 +50,7 @@ void World::Frame() {
     }
     Tick(Component::kFrameTick, &Component::Update);
     FinishWaits();
-    TickSystems(&ISystem::AfterUpdate);
     Tick(Component::kLateTick, &Component::LateUpdate);
-    TickSystems(&ISystem::EndFrame);
     DestroyDoomed();
 }
 

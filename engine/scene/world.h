@@ -26,10 +26,6 @@ public:
     virtual void BeginFrame() {}
     /// After the components' `FixedUpdate`.
     virtual void PhysicsStep() {}
-    /// Between the components' `Update` and `LateUpdate`.
-    virtual void AfterUpdate() {}
-    /// After `LateUpdate`, before the frame's destroyed nodes go.
-    virtual void EndFrame() {}
 };
 
 /// One running game: its scenes, assets, clock and frame loop. It needs no window, and several can share a thread.

@@ -104,7 +104,7 @@ void Input::Handle(const WheelTurned& event) {
 
 void Input::Handle(const KeyPressed& event) {
     if (TextInput* focus = Focus()) return focus->Press(event.Key);
-    if (_held.insert(event.Key).second) _keyWentDown.Raise(event.Key);
+    _held.insert(event.Key);
 }
 
 void Input::Handle(const KeyReleased& event) {

@@ -30,8 +30,6 @@ public:
 
     /// Keys that go to a text input are seen by neither of these two.
     bool IsHeld(Key key) const { return _held.contains(key); }
-    /// Once for each press, however long.
-    const Base::Signal<Key>& KeyWentDown() const { return _keyWentDown; }
 
     /// The text input that gets the keyboard; pressing anywhere else ends that.
     TextInput* Focus() const;
@@ -58,7 +56,6 @@ private:
     Ref<Node> _pressed;
     Ref<TextInput> _focus;
     std::set<Key> _held;
-    Base::Signal<Key> _keyWentDown;
 };
 
 }  // namespace Engine

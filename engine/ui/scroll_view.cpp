@@ -24,18 +24,6 @@ Vector2 ScrollView::NormalizedPosition() const {
     return _direction == Direction::Horizontal ? Vector2(fraction, 1) : Vector2(0, 1 - fraction);
 }
 
-void ScrollView::SetNormalizedPosition(Vector2 position) {
-    _speed = 0;
-    SetOffset(Range() * (_direction == Direction::Horizontal ? position.x : 1 - position.y));
-}
-
-void ScrollView::ScrollTo(const RectTransform& target) {
-    _speed = 0;
-    SetOffset(_offset);
-    const Vector2 middle = RectTransform::Of(GetNode()).ScreenRect().Center();
-    SetOffset(_offset + Along(target.ScreenRect().Center()) - Along(middle));
-}
-
 void ScrollView::TurnWheel(float notches) {
     _speed = 0;
     SetOffset(_offset - notches * kUnitsPerNotch);

@@ -17,9 +17,6 @@ public:
 
     /// From 0 at the left or the bottom to 1 at the right or the top.
     Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
-    /// Brings a part of the content as near the middle as it can get.
-    void ScrollTo(const RectTransform& target);
     /// Raised with the normalised position whenever the content has moved.
     const Base::Signal<Vector2>& OnValueChanged() const { return _onValueChanged; }
 

@@ -63,7 +63,6 @@ void TextInput::Press(Key key) {
         case Key::Enter:
         case Key::Escape:
             GetWorld().System<Input>().SetFocus(nullptr);
-            if (key == Key::Enter) _onSubmit.Raise(_text);
             return;
         default:
             return;

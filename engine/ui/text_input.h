@@ -20,8 +20,6 @@ public:
     void SetText(std::string_view text);
     /// Raised by every change, the code's too.
     const Base::Signal<std::string>& OnValueChanged() const { return _onValueChanged; }
-    /// Raised by Enter.
-    const Base::Signal<std::string>& OnSubmit() const { return _onSubmit; }
 
     bool IsFocused() const;
 
@@ -51,7 +49,6 @@ private:
     std::size_t _caret = 0;
     float _caretMovedAt = 0;
     Base::Signal<std::string> _onValueChanged;
-    Base::Signal<std::string> _onSubmit;
 };
 
 }  // namespace Engine

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tests/support/child_process.h"
+#include "base/child_process.h"
 
 namespace Testing {
 
@@ -28,11 +28,12 @@ public:
         std::vector<std::string> command{"xdotool"};
         std::istringstream words(actions);
         for (std::string word; words >> word;) command.push_back(word);
-        if (ChildProcess(std::move(command)).Wait() != 0) throw Base::Error("xdotool failed at: " + actions);
+        if (Base::ChildProcess(std::move(command)).Wait() != 0) throw Base::Error("xdotool failed at: " + actions);
     }
 
 private:
-    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
+    Base::ChildProcess _server{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
 };
 
 }  // namespace Testing

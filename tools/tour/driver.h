@@ -122,8 +122,6 @@ public:
     /// The error lines, but for those that hold one of `expected` and the notes that a healthy run logs as errors.
     Texts Errors(Texts expected = {}) const;
 
-    void SaveScreenshot(const std::string& pngFile) const { Game().Screenshot().SavePng(pngFile); }
-
 private:
     /// What the players of one process share.
     struct Table {

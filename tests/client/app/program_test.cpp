@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/child_process.h"
 #include "client/network/backend/player_storage.h"
 #include "client/services/economy/hammer_currency_provider.h"
 #include "client/services/options/game_options.h"
@@ -16,15 +17,15 @@ using Texts = Testing::GameHarness::Texts;
 class ProgramTest : public testing::Test, public Testing::GameHarness {
 protected:
     /// Its error output comes with the rest. `environment` is in the words of `env`.
-    std::unique_ptr<Testing::ChildProcess> Run(const std::string& arguments, const std::string& environment = "") {
+    std::unique_ptr<Base::ChildProcess> Run(const std::string& arguments, const std::string& environment = "") {
         const auto program = std::filesystem::path(Base::AssetsPath()).replace_filename("bin/ridiver");
         const std::string script =
             fmt::format("cd '{}' && exec env {} XDG_DATA_HOME=\"$PWD\" SDL_AUDIODRIVER=dummy '{}' {} 2>&1",
                         DataFolder.Path().string(), environment, program.string(), arguments);
-        return std::make_unique<Testing::ChildProcess>(Texts{"sh", "-c", script});
+        return std::make_unique<Base::ChildProcess>(Texts{"sh", "-c", script});
     }
 
-    static bool ReadUntil(const Testing::ChildProcess& program, std::string_view text) {
+    static bool ReadUntil(const Base::ChildProcess& program, std::string_view text) {
         while (const auto line = program.ReadLine()) {
             if (line->find(text) != line->npos) return true;
         }

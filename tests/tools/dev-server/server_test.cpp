@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/child_process.h"
 #include "client/network/batching/packet_info.h"
 #include "client/network/room/app_client_peer_factory.h"
 #include "client/network/room/remote_app_client_peer.h"
@@ -10,7 +11,6 @@
 #include "framework/rooms/join_info.h"
 #include "framework/rooms/matchmaking_messages.h"
 #include "shared/rules/host/host_apis.h"
-#include "tests/support/child_process.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
 
@@ -251,9 +251,8 @@ protected:
         Join(*Ann);
     }
 
-    Testing::ChildProcess Process{
-        {std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server"), "--http-port", "0",
-         "--udp-port", "0"}};
+    Base::ChildProcess Process{{std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server"),
+                                "--http-port", "0", "--udp-port", "0"}};
     LoopbackPlayer* Ann = nullptr;
 };
 
