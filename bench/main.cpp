@@ -29,6 +29,7 @@ const Row kRows[] = {
     {"Full battle: whole frame, 1280x720 on software GL, median", "FullBattle/pixels", "median_ms", "ms", 16.7},
     {"Full battle: whole frame, the longest", "FullBattle/pixels", "worst_ms", "ms"},
     {"Farm: whole frame, 1280x720 on software GL, median", "FarmWalk", "median_ms", "ms", 16.7},
+    {"Farm: whole frame, the longest", "FarmWalk", "worst_ms", "ms"},
     {"Process start to a walkable farm", "Loading", "farm_s", "s", 1},
     {"Portal to a walkable single battle", "Loading", "battle_s", "s", 1},
     {"Memory without a window, peak", "Memory", "peak_mb", "MB", 100, 1},

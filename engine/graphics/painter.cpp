@@ -188,8 +188,8 @@ void Painter::DrawLetters(const TextLayout& text, const Affine& toScreen, float 
 }
 
 bool Painter::IsVisible(const Affine& toScreen, const Rect& area, float alpha) const {
-    return alpha * _tint.A > 0 && !area.IsEmpty() && toScreen.IsInvertible() &&
-           !toScreen(area).Intersection(_clip).IsEmpty();
+    if (area.IsEmpty() || !toScreen.IsInvertible()) return false;
+    return _drawingHidden || (alpha * _tint.A > 0 && !toScreen(area).Intersection(_clip).IsEmpty());
 }
 
 bool Painter::Snaps(const Affine& toScreen) const {
