@@ -20,6 +20,8 @@ public:
     const DrawList& Compose();
     /// The same with every picture at its best, however long that takes.
     const DrawList& ComposeStill();
+    /// Until the pictures of the scenes loaded so far have all gone out in lists.
+    bool IsPreparing() const { return _atlas.IsPreparing(); }
 
 private:
     void PrepareNewScenes(const Camera* camera);

@@ -5,6 +5,9 @@
 #include <thread>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -57,7 +60,6 @@ struct Atlas::Batch {
         Coverage[job].Size = Jobs[job].Size;
         MeasureCoverage(pixels, Coverage[job]);
         States[job] = Made;
-        States[job].notify_all();
         return true;
     }
 
@@ -143,7 +145,6 @@ Atlas::Glyph Atlas::Letter(Font font, char32_t letter, int size, float spread) {
 
 void Atlas::TakeTime() {
     _pixelBudget = std::numeric_limits<std::int64_t>::max();
-    _needsAllPrepared = true;
 }
 
 void Atlas::BeginPreparing() {
@@ -163,6 +164,8 @@ void Atlas::EndPreparing() {
     batch.IsHandedOver.resize(batch.Jobs.size());
     batch.Left = batch.Jobs.size();
     const auto work = [&batch](const std::stop_token& stop) {
+        // Behind the frames and whatever else the machine is doing.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         for (std::size_t i = batch.Next++; i < batch.Jobs.size() && !stop.stop_requested(); i = batch.Next++) {
             batch.TryMake(i);
         }
@@ -175,12 +178,23 @@ void Atlas::EndPreparing() {
 void Atlas::HandOverPrepared(bool all) {
     Batch& batch = *_prepared;
     const auto handOver = [&](std::size_t job) {
-        if (!batch.TryMake(job)) batch.States[job].wait(Batch::Taken);
-        Region& region = *std::ranges::find(_sprites.at(batch.Jobs[job].Sprite), batch.Jobs[job].Size, &Region::Size);
-        region.Opaque = batch.Coverage[job].Opaque;
-        region.Bands = batch.Coverage[job].Bands;
+        const Job& made = batch.Jobs[job];
+        DrawList::Upload& slot = batch.Uploads[made.Upload];
+        DrawList::Upload upload{slot.Page, slot.Position, {}};
+        Region coverage{.Size = made.Size};
+        if (batch.TryMake(job) || batch.States[job] == Batch::Made) {
+            upload.Pixels = std::move(slot.Pixels);
+            coverage = batch.Coverage[job];
+        } else {
+            // Rather than wait for a thread that yields to everything else, this one makes it too.
+            upload.Pixels = made.Sprite.Rasterize(made.Size).PaddedForFiltering();
+            MeasureCoverage(upload.Pixels, coverage);
+        }
+        Region& region = *std::ranges::find(_sprites.at(made.Sprite), made.Size, &Region::Size);
+        region.Opaque = coverage.Opaque;
+        region.Bands = coverage.Bands;
         region.Pending = false;
-        _uploads.push_back(std::move(batch.Uploads[batch.Jobs[job].Upload]));
+        _uploads.push_back(std::move(upload));
         batch.IsHandedOver[job] = true;
         --batch.Left;
     };
@@ -202,8 +216,7 @@ void Atlas::HandOverPrepared(bool all) {
 
 void Atlas::FinishFrame(DrawList& list) {
     if (!_jobs.empty()) RunJobs();
-    if (_prepared) HandOverPrepared(_needsAllPrepared);
-    _needsAllPrepared = false;
+    if (_prepared) HandOverPrepared(false);
     list.PageCount = static_cast<int>(_pages.size());
     list.Uploads = std::exchange(_uploads, {});
     _pixelBudget = kRefinedPixelsPerFrame;

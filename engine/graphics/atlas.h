@@ -57,13 +57,14 @@ public:
     Region Scaled(const Sprite& sprite, float scale);
     Glyph Letter(Font font, char32_t letter, int size, float spread);
 
-    /// Lifts the limit on rasterising until the end of this frame, for a still picture, and waits for what is being
-    /// prepared.
+    /// Lifts the limit on rasterising until the end of this frame, for a still picture.
     void TakeTime();
     /// Until `EndPreparing`, sprites are rasterised ahead of need and off this thread, however much that takes.
     /// Letters are made at once.
     void BeginPreparing();
     void EndPreparing();
+    /// Until every prepared picture has gone out in a list.
+    bool IsPreparing() const { return _prepared != nullptr; }
     /// Rasterises what the frame asked for and adds the new pixels to its list.
     void FinishFrame(DrawList& list);
 
@@ -112,7 +113,6 @@ private:
     std::unique_ptr<Batch> _prepared;
     std::vector<std::pair<Sprite, glm::ivec2>> _pendingDrawn;
     bool _isPreparing = false;
-    bool _needsAllPrepared = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/display/surface.h"
 #include "engine/ui/ui.h"
+#include "tests/support/poll_until.h"
 #include "tests/support/test_world.h"
 
 namespace Engine {
@@ -51,8 +52,11 @@ TEST_F(CompositorTest, HasAScenesHiddenPicturesReadyOnceItHasLoaded) {
     _compositor.Compose();
     Node& root = LoadScene(kHidden);
     _compositor.Compose();
-    // A still picture waits for all that is being prepared.
-    _compositor.ComposeStill();
+    EXPECT_TRUE(_compositor.IsPreparing());
+    EXPECT_TRUE(Testing::PollUntil([&] {
+        _compositor.Compose();
+        return !_compositor.IsPreparing();
+    }));
 
     Reveal(root);
     const DrawList& list = _compositor.Compose();
