@@ -71,6 +71,7 @@ struct Atlas::Batch {
     std::vector<bool> IsHandedOver;
     std::size_t Left = 0;
     std::atomic<std::size_t> Next = 0;
+    std::atomic<std::size_t> Running = 0;
     /// Last, so that they are stopped and joined before the rest goes.
     std::vector<std::jthread> Threads;
 };
@@ -169,9 +170,11 @@ void Atlas::EndPreparing() {
         for (std::size_t i = batch.Next++; i < batch.Jobs.size() && !stop.stop_requested(); i = batch.Next++) {
             batch.TryMake(i);
         }
+        --batch.Running;
     };
     // Half the cores, so that the frames going on meanwhile keep theirs.
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, batch.Jobs.size());
+    batch.Running = threads;
     for (std::size_t i = 0; i < threads; ++i) batch.Threads.emplace_back(work);
 }
 
@@ -211,12 +214,14 @@ void Atlas::HandOverPrepared(bool all) {
         handOver(job);
     }
     _pendingDrawn.clear();
-    if (batch.Left == 0) _prepared.reset();
+    // Its threads may still be making what this one made itself. Joining them would wait for that.
+    if (batch.Left == 0) _finished = std::move(_prepared);
 }
 
 void Atlas::FinishFrame(DrawList& list) {
     if (!_jobs.empty()) RunJobs();
     if (_prepared) HandOverPrepared(false);
+    if (_finished && _finished->Running == 0) _finished.reset();
     list.PageCount = static_cast<int>(_pages.size());
     list.Uploads = std::exchange(_uploads, {});
     _pixelBudget = kRefinedPixelsPerFrame;

@@ -111,6 +111,8 @@ private:
 
     /// What is being prepared, and what of it this frame draws.
     std::unique_ptr<Batch> _prepared;
+    /// Handed over, and going once its threads have ended.
+    std::unique_ptr<Batch> _finished;
     std::vector<std::pair<Sprite, glm::ivec2>> _pendingDrawn;
     bool _isPreparing = false;
 };
