@@ -220,6 +220,8 @@ std::vector<InputEvent> Surface::PollEvents() {
 }
 
 void Surface::Draw(const DrawList& list) {
+    // Making a page takes about as long as drawing a frame: better while a scene loads than when its pictures come.
+    if (list.PageCount > 0) _handles->Page(list.PageCount - 1);
     for (const DrawList::Upload& upload : list.Uploads) {
         const SDL_Rect area{upload.Position.x, upload.Position.y, upload.Pixels.Size().x, upload.Pixels.Size().y};
         SDL_UpdateTexture(_handles->Page(upload.Page), &area, upload.Pixels.Pixels().data(), area.w * sizeof(Pixel));

@@ -5,6 +5,9 @@
 #include <thread>
 #include <utility>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -44,6 +47,39 @@ void MeasureCoverage(const Bitmap& padded, Atlas::Region& region) {
 
 }  // namespace
 
+/// Pictures rasterised on threads of their own while frames go on, and handed over a few at a time.
+struct Atlas::Batch {
+    enum State { Queued, Taken, Made };
+
+    /// False if another thread has it.
+    bool TryMake(std::size_t job) {
+        int queued = Queued;
+        if (!States[job].compare_exchange_strong(queued, Taken)) return false;
+        Bitmap& pixels = Uploads[Jobs[job].Upload].Pixels;
+        pixels = Jobs[job].Sprite.Rasterize(Jobs[job].Size).PaddedForFiltering();
+        Coverage[job].Size = Jobs[job].Size;
+        MeasureCoverage(pixels, Coverage[job]);
+        States[job] = Made;
+        return true;
+    }
+
+    std::vector<Job> Jobs;
+    std::vector<DrawList::Upload> Uploads;
+    /// For each job, as for the following.
+    std::vector<Region> Coverage;
+    std::unique_ptr<std::atomic<int>[]> States;
+    std::vector<bool> IsHandedOver;
+    std::size_t Left = 0;
+    std::atomic<std::size_t> Next = 0;
+    std::atomic<std::size_t> Running = 0;
+    /// Last, so that they are stopped and joined before the rest goes.
+    std::vector<std::jthread> Threads;
+};
+
+Atlas::Atlas(Fonts& fonts) : _fonts(fonts) {}
+
+Atlas::~Atlas() = default;
+
 std::optional<glm::ivec2> Atlas::Page::Allocate(glm::ivec2 size) {
     for (Shelf& shelf : Shelves) {
         const bool suits = size.y <= shelf.Height && shelf.Height <= size.y * 3 / 2 + 8;
@@ -60,12 +96,19 @@ std::optional<glm::ivec2> Atlas::Page::Allocate(glm::ivec2 size) {
 Atlas::Region Atlas::Exact(const Sprite& sprite, glm::ivec2 size) {
     size = FitPage(glm::max(size, 1));
     for (const Region& region : _sprites[sprite]) {
-        if (region.Size == size) return Use(region);
+        if (region.Size == size) return Use(region, &sprite);
     }
-    const Region region = Reserve(size);
+    Region region = Reserve(size);
+    if (_isPreparing) {
+        region.Pending = true;
+        _prepared->Jobs.push_back({sprite, _prepared->Uploads.size(), size});
+        _prepared->Uploads.push_back(std::move(_uploads.back()));
+        _uploads.pop_back();
+    } else {
+        _jobs.push_back({sprite, _uploads.size() - 1, size});
+        _pixelBudget -= size.x * size.y;
+    }
     _sprites[sprite].push_back(region);
-    _jobs.push_back({sprite, _uploads.size() - 1, size});
-    _pixelBudget -= size.x * size.y;
     return region;
 }
 
@@ -74,10 +117,10 @@ Atlas::Region Atlas::Scaled(const Sprite& sprite, float scale) {
     const Region* standIn = nullptr;
     for (const Region& region : _sprites[sprite]) {
         const float density = static_cast<float>(region.Size.x) / wanted;
-        if (density >= kLeastDensity && density <= kMostDensity) return Use(region);
+        if (density >= kLeastDensity && density <= kMostDensity) return Use(region, &sprite);
         if (density >= kLeastDensity / 2 && density <= kMostDensity * 2) standIn = &region;
     }
-    if (standIn && _pixelBudget <= 0) return Use(*standIn);
+    if (standIn && _pixelBudget <= 0 && !_isPreparing) return Use(*standIn, &sprite);
 
     const float step = std::exp2(std::ceil(2 * std::log2(scale * kFreshDensity)) / 2);
     return Exact(sprite, FitPage(glm::max(sprite.Size() * step, 1.0f)));
@@ -105,8 +148,81 @@ void Atlas::TakeTime() {
     _pixelBudget = std::numeric_limits<std::int64_t>::max();
 }
 
+void Atlas::BeginPreparing() {
+    if (_prepared) HandOverPrepared(true);
+    _prepared = std::make_unique<Batch>();
+    _isPreparing = true;
+}
+
+void Atlas::EndPreparing() {
+    _isPreparing = false;
+    Batch& batch = *_prepared;
+    if (batch.Jobs.empty()) return _prepared.reset();
+
+    std::ranges::sort(batch.Jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    batch.Coverage.resize(batch.Jobs.size());
+    batch.States = std::make_unique<std::atomic<int>[]>(batch.Jobs.size());
+    batch.IsHandedOver.resize(batch.Jobs.size());
+    batch.Left = batch.Jobs.size();
+    const auto work = [&batch](const std::stop_token& stop) {
+        // Behind the frames and whatever else the machine is doing.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        for (std::size_t i = batch.Next++; i < batch.Jobs.size() && !stop.stop_requested(); i = batch.Next++) {
+            batch.TryMake(i);
+        }
+        --batch.Running;
+    };
+    // Half the cores, so that the frames going on meanwhile keep theirs.
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, batch.Jobs.size());
+    batch.Running = threads;
+    for (std::size_t i = 0; i < threads; ++i) batch.Threads.emplace_back(work);
+}
+
+void Atlas::HandOverPrepared(bool all) {
+    Batch& batch = *_prepared;
+    const auto handOver = [&](std::size_t job) {
+        const Job& made = batch.Jobs[job];
+        DrawList::Upload& slot = batch.Uploads[made.Upload];
+        DrawList::Upload upload{slot.Page, slot.Position, {}};
+        Region coverage{.Size = made.Size};
+        if (batch.TryMake(job) || batch.States[job] == Batch::Made) {
+            upload.Pixels = std::move(slot.Pixels);
+            coverage = batch.Coverage[job];
+        } else {
+            // Rather than wait for a thread that yields to everything else, this one makes it too.
+            upload.Pixels = made.Sprite.Rasterize(made.Size).PaddedForFiltering();
+            MeasureCoverage(upload.Pixels, coverage);
+        }
+        Region& region = *std::ranges::find(_sprites.at(made.Sprite), made.Size, &Region::Size);
+        region.Opaque = coverage.Opaque;
+        region.Bands = coverage.Bands;
+        region.Pending = false;
+        _uploads.push_back(std::move(upload));
+        batch.IsHandedOver[job] = true;
+        --batch.Left;
+    };
+
+    // What this frame draws, then what is ready, as much as the back end copies in a moment.
+    std::int64_t pixels = 0;
+    for (std::size_t job = 0; job < batch.Jobs.size(); ++job) {
+        if (batch.IsHandedOver[job]) continue;
+        const Job& made = batch.Jobs[job];
+        const bool isDrawn = std::ranges::find(_pendingDrawn, std::pair(made.Sprite, made.Size)) != _pendingDrawn.end();
+        const bool isReady = batch.States[job] == Batch::Made && pixels < kPreparedPixelsPerFrame;
+        if (!all && !isDrawn && !isReady) continue;
+        pixels += made.Size.x * made.Size.y;
+        handOver(job);
+    }
+    _pendingDrawn.clear();
+    // Its threads may still be making what this one made itself. Joining them would wait for that.
+    if (batch.Left == 0) _finished = std::move(_prepared);
+}
+
 void Atlas::FinishFrame(DrawList& list) {
     if (!_jobs.empty()) RunJobs();
+    if (_prepared) HandOverPrepared(false);
+    if (_finished && _finished->Running == 0) _finished.reset();
+    list.PageCount = static_cast<int>(_pages.size());
     list.Uploads = std::exchange(_uploads, {});
     _pixelBudget = kRefinedPixelsPerFrame;
     ++_frame;
@@ -128,12 +244,15 @@ Atlas::Region Atlas::Reserve(glm::ivec2 size) {
     return Use({page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, size});
 }
 
-const Atlas::Region& Atlas::Use(const Region& region) {
+const Atlas::Region& Atlas::Use(const Region& region, const Sprite* sprite) {
     _pages[region.Page].LastUsed = _frame;
+    if (region.Pending && !_isPreparing) _pendingDrawn.emplace_back(*sprite, region.Size);
     return region;
 }
 
 int Atlas::FreePage() {
+    // No picture may be emptied away while it is being made. The one being prepared has not started yet.
+    if (_prepared && !_isPreparing) HandOverPrepared(true);
     const auto oldest = std::ranges::min_element(_pages, {}, &Page::LastUsed);
     // What the last frame drew, the rest of this one is likely to draw too.
     if (_pages.size() < kPagesKept || oldest->LastUsed + 1 >= _frame) {

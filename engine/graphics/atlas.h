@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,9 @@ namespace Engine {
 /// Keeps sprites and letters rasterised at the sizes in use, packed on shelves in a few texture pages.
 ///
 /// A sprite's place is handed out at once and its pixels are made at the end of the frame, all new sprites side by
-/// side on several threads. When the pages run out, the one unused for longest is emptied.
+/// side on several threads. Pictures asked for while preparing are made on other threads over the next frames instead,
+/// and a frame that draws one before then waits for them. When the pages run out, the one unused for longest is
+/// emptied.
 class Atlas {
 public:
     static constexpr int kBands = 12;
@@ -34,6 +37,8 @@ public:
         /// The columns with anything in them, for each of a few equal bands from the bottom up. Without a graphics
         /// card every pixel drawn costs time, transparent or not.
         std::array<Columns, kBands> Bands{};
+        /// Its pixels are being made ahead of need.
+        bool Pending = false;
     };
 
     struct Glyph {
@@ -42,7 +47,8 @@ public:
         Rect Area;
     };
 
-    explicit Atlas(Fonts& fonts) : _fonts(fonts) {}
+    explicit Atlas(Fonts& fonts);
+    ~Atlas();
 
     /// Exactly `size` pixels (as far as a page allows), for what is drawn pixel for pixel.
     Region Exact(const Sprite& sprite, glm::ivec2 size);
@@ -53,6 +59,12 @@ public:
 
     /// Lifts the limit on rasterising until the end of this frame, for a still picture.
     void TakeTime();
+    /// Until `EndPreparing`, sprites are rasterised ahead of need and off this thread, however much that takes.
+    /// Letters are made at once.
+    void BeginPreparing();
+    void EndPreparing();
+    /// Until every prepared picture has gone out in a list.
+    bool IsPreparing() const { return _prepared != nullptr; }
     /// Rasterises what the frame asked for and adds the new pixels to its list.
     void FinishFrame(DrawList& list);
 
@@ -73,14 +85,19 @@ private:
         std::size_t Upload = 0;
         glm::ivec2 Size{0};
     };
+    struct Batch;
 
     Region Reserve(glm::ivec2 size);
 
-    const Region& Use(const Region& region);
+    /// `sprite` is that of a region that may be pending.
+    const Region& Use(const Region& region, const Sprite* sprite = nullptr);
     int FreePage();
     void RunJobs();
+    /// Queues the uploads of the prepared pictures that this frame draws or that are ready; with `all`, of every one.
+    void HandOverPrepared(bool all);
 
     static constexpr std::int64_t kRefinedPixelsPerFrame = 200'000;
+    static constexpr std::int64_t kPreparedPixelsPerFrame = 500'000;
 
     Fonts& _fonts;
     std::vector<Page> _pages;
@@ -91,6 +108,13 @@ private:
     std::vector<DrawList::Upload> _uploads;
     std::uint64_t _frame = 0;
     std::int64_t _pixelBudget = kRefinedPixelsPerFrame;
+
+    /// What is being prepared, and what of it this frame draws.
+    std::unique_ptr<Batch> _prepared;
+    /// Handed over, and going once its threads have ended.
+    std::unique_ptr<Batch> _finished;
+    std::vector<std::pair<Sprite, glm::ivec2>> _pendingDrawn;
+    bool _isPreparing = false;
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ void DrawList::Add(const State& state, std::span<const Vertex> polygon) {
 
 void DrawList::Clear() {
     Background = Color::Black();
+    PageCount = 0;
     Uploads.clear();
     Vertices.clear();
     Batches.clear();

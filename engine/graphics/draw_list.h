@@ -51,6 +51,8 @@ struct DrawList {
     void Clear();
 
     Color Background = Color::Black();
+    /// The pages in use, some of them perhaps for pictures still to come: a back end can make them ahead.
+    int PageCount = 0;
     std::vector<Upload> Uploads;
     /// Three to a triangle.
     std::vector<Vertex> Vertices;

@@ -162,6 +162,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& toScreen, const Rect
 
 void Painter::DrawText(const TextLayout& text, const Affine& toScreen, const TextPaint& paint) {
     const Rect reach = Rect::FromCenter(text.Bounds.Center(), text.Bounds.Size() + text.Size);
+    // Letters are quick to make, and there would be many of them.
+    if (_drawingHidden) return;
     if (text.Glyphs.empty() || !IsVisible(toScreen, reach, paint.Color.A)) return;
 
     const Color rim = paint.OutlineColor.WithAlpha(paint.OutlineColor.A * paint.Color.A);
@@ -188,8 +190,8 @@ void Painter::DrawLetters(const TextLayout& text, const Affine& toScreen, float 
 }
 
 bool Painter::IsVisible(const Affine& toScreen, const Rect& area, float alpha) const {
-    return alpha * _tint.A > 0 && !area.IsEmpty() && toScreen.IsInvertible() &&
-           !toScreen(area).Intersection(_clip).IsEmpty();
+    if (area.IsEmpty() || !toScreen.IsInvertible()) return false;
+    return _drawingHidden || (alpha * _tint.A > 0 && !toScreen(area).Intersection(_clip).IsEmpty());
 }
 
 bool Painter::Snaps(const Affine& toScreen) const {

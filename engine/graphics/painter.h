@@ -55,6 +55,10 @@ public:
     /// sharpest way to show what stands still, and makes what moves or grows jitter.
     void SetPixelExact(bool exact) { _pixelExact = exact; }
 
+    /// While set, what is out of sight, clipped or transparent is drawn too, texts aside: for rasterising pictures
+    /// before they show.
+    void SetDrawingHidden(bool hidden) { _drawingHidden = hidden; }
+
 private:
     struct Shape;
 
@@ -72,6 +76,7 @@ private:
     Rect _clip;
     Color _tint;
     bool _pixelExact = false;
+    bool _drawingHidden = false;
 };
 
 }  // namespace Engine

@@ -6,13 +6,14 @@ Affine FlatTransform(const Node& node) {
     return Affine::From(node.LocalPosition(), node.LocalEulerAngles().z, node.LocalScale());
 }
 
-void RenderQueue::Reset(const Projection& view) {
+void RenderQueue::Reset(const Projection& view, Include include) {
     _view = view;
+    _include = include;
     _entries.clear();
 }
 
 void RenderQueue::Add(const Node& root, const Affine& parent) {
-    if (root.ActiveInHierarchy())
+    if (root.ActiveInHierarchy() || _include == Include::Inactive)
         Visit(root, parent * Affine::From({0, 0}, 0, Vector2(_view.PixelsPerUnit)), std::nullopt);
 }
 
@@ -34,7 +35,7 @@ void RenderQueue::Visit(const Node& node, const Affine& parent, std::optional<Ke
         const auto* sorted = dynamic_cast<const Sorted*>(component.get());
         if (!sorted) continue;
         if (!sorted->IsInWorld()) return;
-        if (!sorted->Enabled()) continue;
+        if (!sorted->Enabled() && _include == Include::ActiveOnly) continue;
 
         if (typeid(*sorted) != typeid(SortingGroup)) {
             _entries.push_back({{}, static_cast<const Renderer*>(sorted), toScreen});
@@ -48,7 +49,8 @@ void RenderQueue::Visit(const Node& node, const Affine& parent, std::optional<Ke
     for (std::size_t i = firstEntry; i < _entries.size(); ++i) Place(_entries[i], i, group);
 
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (const Node& child = node.Child(i); child.ActiveSelf()) Visit(child, toScreen, group);
+        if (const Node& child = node.Child(i); _include == Include::Inactive || child.ActiveSelf())
+            Visit(child, toScreen, group);
     }
 }
 

@@ -12,8 +12,9 @@ Affine FlatTransform(const Node& node);
 /// Gathers the enabled renderers of some trees, works out where each one is on the screen, and draws them in order.
 class RenderQueue {
 public:
-    /// Forgets what was added, and keeps its memory.
-    void Reset(const Projection& view);
+    /// Forgets what was added, and keeps its memory. With `Include::Inactive`, inactive nodes and disabled renderers
+    /// are drawn too.
+    void Reset(const Projection& view, Include include = Include::ActiveOnly);
     /// `parent` holds the scale and turn of everything above `root`.
     void Add(const Node& root, const Affine& parent = {});
     void Draw(Painter& painter);
@@ -41,6 +42,7 @@ private:
     Key KeyOf(const Sorted& sorted, std::size_t sequence) const;
 
     Projection _view;
+    Include _include = Include::ActiveOnly;
     std::vector<Entry> _entries;
 };
 

@@ -12,9 +12,9 @@ namespace Engine {
 namespace {
 
 /// Sprite rigs and particles may stand on a screen canvas, where a world position is a screen point.
-void DrawRenderers(Painter& painter, const Node& root, const Affine& parent) {
+void DrawRenderers(Painter& painter, const Node& root, const Affine& parent, Include include) {
     RenderQueue queue;
-    queue.Reset({.Forward = Vector3(0, -1, 1) / std::numbers::sqrt2_v<float>});
+    queue.Reset({.Forward = Vector3(0, -1, 1) / std::numbers::sqrt2_v<float>}, include);
     queue.Add(root, parent);
     queue.Draw(painter);
 }
@@ -34,6 +34,18 @@ UiTree UiTree::OnScreen(World& world) {
     return tree;
 }
 
+UiTree UiTree::Everything(Node& root) {
+    UiTree tree;
+    for (const Canvas* canvas : root.GetComponentsInChildren<Canvas>(Include::Inactive)) {
+        if (!canvas->IsRoot() || canvas->IsInWorld()) continue;
+        RectTransform& rect = RectTransform::Of(canvas->GetNode());
+        rect.LayOut(Include::Inactive);
+        const Affine toScreen = FlatTransform(canvas->GetNode());
+        tree.Add(rect, {.ToScreen = toScreen, .Look = toScreen, .PixelExact = true, .Everything = true});
+    }
+    return tree;
+}
+
 UiTree UiTree::InWorld(const Canvas& canvas, const Affine& toScreen) {
     UiTree tree;
     RectTransform& rect = RectTransform::Of(canvas.GetNode());
@@ -50,7 +62,10 @@ void UiTree::Draw(Painter& painter) const {
         painter.SetTint(item.In.Tint.WithAlpha(item.In.Tint.A * (item.Graphic ? item.Graphic->Opacity() : 1)));
         painter.SetPixelExact(item.In.PixelExact && item.Graphic);
         if (item.Kind == ItemKind::Graphic) item.Graphic->Draw(painter, item.In.Look, item.Area);
-        if (item.Kind == ItemKind::Renderers) DrawRenderers(painter, *item.Owner, item.In.Look);
+        if (item.Kind == ItemKind::Renderers) {
+            DrawRenderers(painter, *item.Owner, item.In.Look,
+                          item.In.Everything ? Include::Inactive : Include::ActiveOnly);
+        }
     }
     painter.SetClip(outerClip);
     painter.SetTint({});
@@ -72,7 +87,7 @@ void UiTree::Add(const RectTransform& rect, Context context) {
     Node& node = rect.GetNode();
     bool clips = rect._clip;
     for (const auto& component : node.Components()) {
-        if (!component->Enabled()) continue;
+        if (!component->Enabled() && !context.Everything) continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
             _items.push_back({ItemKind::Graphic, &node, graphic, rect._rect, context});
         } else if (const auto* handler = dynamic_cast<const IPointerHandler*>(component.get())) {
@@ -83,7 +98,7 @@ void UiTree::Add(const RectTransform& rect, Context context) {
 
     if (clips) context.Clip = context.Clip.Intersection(context.ToScreen(rect._rect));
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (node.Child(i).ActiveSelf()) AddChild(node.Child(i), context);
+        if (node.Child(i).ActiveSelf() || context.Everything) AddChild(node.Child(i), context);
     }
 }
 
@@ -104,7 +119,7 @@ void UiTree::AddChild(Node& child, Context context) {
 bool UiTree::Restyle(const RectTransform& rect, Context& context) {
     for (const auto& component : rect.GetNode().Components()) {
         if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
-            if (!canvas->Enabled()) return false;
+            if (!canvas->Enabled() && !context.Everything) return false;
             if (canvas->OverrideSorting()) context.Order = canvas->SortingOrder();
         } else if (!component->Enabled()) {
             continue;
@@ -118,7 +133,7 @@ bool UiTree::Restyle(const RectTransform& rect, Context& context) {
             context.PixelExact &= look.Scale == 1;
         }
     }
-    return context.Tint.A > 0;
+    return context.Tint.A > 0 || context.Everything;
 }
 
 void UiTree::Sort() {

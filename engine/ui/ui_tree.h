@@ -21,6 +21,9 @@ class UiTree {
 public:
     static UiTree OnScreen(World& world);
     static UiTree InWorld(const Canvas& canvas, const Affine& toScreen);
+    /// What the screen canvases at and below `root` hold, hidden parts and all, laid out as if they were shown: for
+    /// rasterising their pictures ahead. Draw it with `Painter::SetDrawingHidden`.
+    static UiTree Everything(Node& root);
 
     void Draw(Painter& painter) const;
     /// The front-most node that stops the pointer at `point`, or null.
@@ -38,6 +41,8 @@ private:
         bool PixelExact = false;
         bool SeesPointer = true;
         bool InWorld = false;
+        /// Hidden parts count too.
+        bool Everything = false;
     };
 
     enum class ItemKind { Graphic, PointerArea, Renderers };
