@@ -44,8 +44,8 @@ void QueenInfoWidget::LateUpdate() {
 
     const Engine::Projection view = camera->View();
     const Engine::Vector3 place = _container->Position();
-    const Engine::Vector2 half = Engine::RectTransform::Of(*_container).Size() * _container->LocalScale().x *
-                                 view.PixelsPerUnit / 2.0f;
+    const Engine::Vector2 half =
+        Engine::RectTransform::Of(*_container).Size() * _container->LocalScale().x * view.PixelsPerUnit / 2.0f;
     const Engine::Vector2 screen = view.ToScreen(place);
     const Engine::Vector2 low = _screenMarginLow + half;
     const Engine::Vector2 high = view.ScreenCenter * 2.0f - _screenMarginHigh - half;
