@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/injected.h"
+#include "engine/math/math.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -23,11 +24,16 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    /// After the camera has moved: the sign slides in from an edge rather than leave the screen.
+    void LateUpdate() override;
     void Refresh();
 
     Engine::Ref<Engine::Node> _container;
     Engine::Ref<Engine::TextHolder> _lvlInfoText;
     float _updateDelay = 1;
+    /// Screen pixels that the sign keeps clear of the edges: left and bottom, then right and top (under the HUD).
+    Engine::Vector2 _screenMarginLow{16, 56};
+    Engine::Vector2 _screenMarginHigh{16, 120};
 
     Engine::Injected<IMyRoomInfoProvider> _myRoomInfoProvider;
     Engine::Injected<IRepositoryContainer> _repositoryContainer;
@@ -35,6 +41,7 @@ private:
 
     int _queenSexLevel = 0;
     float _lastUpdateTime = 0;
+    Engine::Vector3 _signPlace{0};
 };
 
 }  // namespace Code::Battle

@@ -2,7 +2,9 @@
 
 #include "client/battle/input/input_provider.h"
 #include "client/battle/joystick/ui_virtual_joystick.h"
+#include "client/services/panels/panel_controller.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Code::Battle {
@@ -39,8 +41,9 @@ void ControlsPanel::Describe(Engine::Schema<ControlsPanel>& schema) {
     schema.Inherit<CustomPanelBase>()
         .Field("_joystickZone", &ControlsPanel::_joystickZone)
         .Field("_tutorial", &ControlsPanel::_tutorial)
+        .Field("_tutorialLook", &ControlsPanel::_tutorialLook)
         .Method("VirtualMoveInput", &ControlsPanel::VirtualMoveInput)
-        .Inject(&ControlsPanel::_inputProvider);
+        .Inject(&ControlsPanel::_inputProvider, &ControlsPanel::_panelsProvider);
 }
 
 void ControlsPanel::VirtualMoveInput(Engine::Vector2 direction) {
@@ -54,6 +57,18 @@ void ControlsPanel::OnOpen() {
 
 void ControlsPanel::Update() {
     if (!IsAtRest(_joystickZone->Joystick().Axes())) _inputProvider->SetLastInputTime(GetClock().Time());
+    if (_tutorialLook && _tutorial->ActiveSelf()) _tutorialLook->SetAlpha(IsCovered() ? 0.0f : 1.0f);
+}
+
+bool ControlsPanel::IsCovered() const {
+    for (const Services::ICustomPanel* panel : _panelsProvider->Get()) {
+        const auto* component = dynamic_cast<const Engine::Component*>(panel);
+        if (!component || component == this || !panel->IsOpened()) continue;
+        // A window dims what is behind it; an overlay has no dimmer and leaves the hint in view.
+        const Engine::Node* dimmer = component->GetNode().Find("Dimmer");
+        if (dimmer && dimmer->ActiveInHierarchy()) return true;
+    }
+    return false;
 }
 
 }  // namespace Code::Battle

@@ -5,6 +5,13 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+namespace Code::Services {
+class IPanelsProvider;
+}
+
 namespace Code::Battle {
 
 class IInputProvider;
@@ -43,11 +50,16 @@ private:
     void OnOpen() override;
     void OnClose() override { _joystickZone->ResetJoy(); }
     void Update() override;
+    /// True while another open panel dims the screen, and with it the hint.
+    bool IsCovered() const;
 
     Engine::Ref<JoystickZone> _joystickZone;
     Engine::Ref<Engine::Node> _tutorial;
+    /// Fades the hint out while a panel lies over it; the hint still waits for the first move.
+    Engine::Ref<Engine::CanvasGroup> _tutorialLook;
 
     Engine::Injected<IInputProvider> _inputProvider;
+    Engine::Injected<Services::IPanelsProvider> _panelsProvider;
 };
 
 }  // namespace Code::Battle

@@ -9,6 +9,7 @@
 #include "client/battle/score/score_service.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "engine/engine.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/ui/canvas.h"
 #include "shared/model/storage/player_levels.h"
@@ -20,6 +21,10 @@ void View::ProgressInfo::Describe(Engine::Schema<ProgressInfo>& schema) {
     schema.Field("Level", &ProgressInfo::Level).Field("VisualObjects", &ProgressInfo::VisualObjects);
 }
 
+void View::OthersPart::Describe(Engine::Schema<OthersPart>& schema) {
+    schema.Field("renderer", &OthersPart::Renderer).Field("sprite", &OthersPart::Sprite);
+}
+
 void View::Describe(Engine::Schema<View>& schema) {
     schema.Inherit<CharacterComponent>()
         .Field("_characterCanvas", &View::_characterCanvas)
@@ -27,6 +32,7 @@ void View::Describe(Engine::Schema<View>& schema) {
         .Field("_nickname", &View::_nickname)
         .Field("_interactiveZoneContainer", &View::_interactiveZoneContainer)
         .Field("_visualByLevel", &View::_visualByLevel)
+        .Field("_othersParts", &View::_othersParts)
         .Inject(&View::_repositoryContainer, &View::_storageContainer, &View::_myRoomInfoProvider, &View::_scoreService,
                 &View::_projectStatsProvider);
 }
@@ -44,7 +50,9 @@ void View::RefreshVisualLevel() {
 void View::OnActivate() {
     SetVisible(true);
     RefreshNickname();
-    _interactiveZoneContainer->SetActive(IsOwnCharacter(GetCharacter(), *_myRoomInfoProvider));
+    const bool own = IsOwnCharacter(GetCharacter(), *_myRoomInfoProvider);
+    _interactiveZoneContainer->SetActive(own);
+    RefreshOwnership(own);
     for (const ProgressInfo& info : _visualByLevel) _maxLevel = std::max(_maxLevel, info.Level);
     RefreshVisualLevel();
 }
@@ -52,6 +60,13 @@ void View::OnActivate() {
 void View::OnDeactivate() {
     SetVisible(false);
     _maxLevel = 0;
+}
+
+void View::RefreshOwnership(bool own) {
+    for (OthersPart& part : _othersParts) {
+        if (!part.Own) part.Own = part.Renderer->GetSprite();
+        part.Renderer->SetSprite(own ? *part.Own : part.Sprite);
+    }
 }
 
 void View::SetVisible(bool visible) {

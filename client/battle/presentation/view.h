@@ -1,13 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/battle/character/character_component.h"
 #include "client/battle/presentation/look.h"
+#include "engine/graphics/sprite.h"
 
 namespace Engine {
 class Canvas;
 class Renderer;
+class SpriteRenderer;
 class WorldText;
 }  // namespace Engine
 namespace Shared::Data {
@@ -33,6 +36,16 @@ public:
         std::vector<Engine::Ref<Engine::Node>> VisualObjects;
     };
 
+    /// A part that looks otherwise on another player's character, so that the own one stands out.
+    struct OthersPart {
+        static void Describe(Engine::Schema<OthersPart>& schema);
+
+        Engine::Ref<Engine::SpriteRenderer> Renderer;
+        Engine::Sprite Sprite;
+        /// The own look, kept when the part is first changed.
+        std::optional<Engine::Sprite> Own;
+    };
+
     static void Describe(Engine::Schema<View>& schema);
 
     CharacterComponentType Type() const override { return CharacterComponentType::View; }
@@ -45,6 +58,7 @@ private:
     void OnDeactivate() override;
 
     void SetVisible(bool visible);
+    void RefreshOwnership(bool own);
     void RefreshNickname();
     int CurrentLevel() const;
 
@@ -59,6 +73,7 @@ private:
     Engine::Ref<Engine::WorldText> _nickname;
     Engine::Ref<Engine::Node> _interactiveZoneContainer;
     std::vector<ProgressInfo> _visualByLevel;
+    std::vector<OthersPart> _othersParts;
 
     int _currentVisualLevel = -1;
     int _maxLevel = 0;

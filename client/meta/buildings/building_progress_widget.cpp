@@ -1,10 +1,16 @@
 #include "client/meta/buildings/building_progress_widget.h"
 
+#include <algorithm>
+
 #include "client/services/ui_events/ui_event_dispatcher.h"
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
 
 namespace Code::Meta {
+
+void BuildingProgressWidget::BuildingIcon::Describe(Engine::Schema<BuildingIcon>& schema) {
+    schema.Field("name", &BuildingIcon::Name).Field("sprite", &BuildingIcon::Sprite);
+}
 
 void BuildingProgressWidget::Describe(Engine::Schema<BuildingProgressWidget>& schema) {
     schema.Field("_showDuration", &BuildingProgressWidget::_showDuration)
@@ -14,6 +20,8 @@ void BuildingProgressWidget::Describe(Engine::Schema<BuildingProgressWidget>& sc
         .Field("_currentCount", &BuildingProgressWidget::_currentCount)
         .Field("_maxCount", &BuildingProgressWidget::_maxCount)
         .Field("_fill", &BuildingProgressWidget::_fill)
+        .Field("_icon", &BuildingProgressWidget::_icon)
+        .Field("_icons", &BuildingProgressWidget::_icons)
         .Inject(&BuildingProgressWidget::_uiEventSubscribeController);
 }
 
@@ -29,6 +37,10 @@ Base::Task<> BuildingProgressWidget::OnBuiltCountIncreased(BuiltCountIncreasedUi
     const int built = message.BuildingProgressItem.BuiltCount();
     const int total = message.BuildingProgressItem.MaxCount();
     _nameText->SetText(message.Name);
+    if (_icon) {
+        const auto icon = std::ranges::find(_icons, message.Name, &BuildingIcon::Name);
+        if (icon != _icons.end()) _icon->SetSprite(icon->Sprite);
+    }
     _currentCount->SetText(std::to_string(built));
     _maxCount->SetText(std::to_string(total));
     _prevValue = Engine::InverseLerp(0, static_cast<float>(total), static_cast<float>(built - 1));
