@@ -55,9 +55,11 @@ public:
 
     void Apply(std::span<const float> pose) {
         using enum Property;
+        // Most parts hold still in most frames: the pose alone tells, without reaching for the node.
+        const unsigned changed = Take(pose);
+        if (changed == 0) return;
         Node* node = _node.Get();
         if (!node) return;
-        const unsigned changed = Take(pose);
 
         if (changed & Bits(X, Y, Z)) Move(*node, {Of(X), Of(Y), Of(Z)});
         if (changed & Bits(Rotation)) node->SetLocalEulerAngles(_angles + Vector3(0, 0, Of(Rotation)));

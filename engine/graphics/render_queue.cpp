@@ -32,12 +32,14 @@ void RenderQueue::Visit(const Node& node, const Affine& parent, std::optional<Ke
 
     const std::size_t firstEntry = _entries.size();
     for (const auto& component : node.Components()) {
-        const auto* sorted = dynamic_cast<const Sorted*>(component.get());
-        if (!sorted) continue;
+        if (!component) continue;
+        const Kind kind = KindOf(*component);
+        if (kind == Kind::Other) continue;
+        const auto* sorted = static_cast<const Sorted*>(component.get());
         if (!sorted->IsInWorld()) return;
         if (!sorted->Enabled() && _include == Include::ActiveOnly) continue;
 
-        if (typeid(*sorted) != typeid(SortingGroup)) {
+        if (kind == Kind::Renderer) {
             _entries.push_back({{}, static_cast<const Renderer*>(sorted), toScreen});
         } else if (group) {
             group->OrderInGroup += sorted->SortingOrder();
@@ -52,6 +54,15 @@ void RenderQueue::Visit(const Node& node, const Affine& parent, std::optional<Ke
         if (const Node& child = node.Child(i); _include == Include::Inactive || child.ActiveSelf())
             Visit(child, toScreen, group);
     }
+}
+
+RenderQueue::Kind RenderQueue::KindOf(const Component& component) {
+    const auto [place, isNew] = _kinds.try_emplace(&typeid(component), Kind::Other);
+    if (isNew) {
+        if (const auto* sorted = dynamic_cast<const Sorted*>(&component))
+            place->second = typeid(*sorted) == typeid(SortingGroup) ? Kind::Group : Kind::Renderer;
+    }
+    return place->second;
 }
 
 void RenderQueue::Place(Entry& entry, std::size_t sequence, const std::optional<Key>& group) const {

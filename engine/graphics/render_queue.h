@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/renderer.h"
@@ -36,6 +39,10 @@ private:
         Affine ToScreen;
     };
 
+    /// What a component is to the queue. A component's class never changes, so each class is cast only once.
+    enum class Kind : std::uint8_t { Other, Renderer, Group };
+
+    Kind KindOf(const Component& component);
     /// `parent` leads to the screen; its origin means something only inside a group.
     void Visit(const Node& node, const Affine& parent, std::optional<Key> group);
     void Place(Entry& entry, std::size_t sequence, const std::optional<Key>& group) const;
@@ -44,6 +51,7 @@ private:
     Projection _view;
     Include _include = Include::ActiveOnly;
     std::vector<Entry> _entries;
+    std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 
 }  // namespace Engine
