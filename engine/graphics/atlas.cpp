@@ -45,6 +45,13 @@ void MeasureCoverage(const Bitmap& padded, Atlas::Region& region) {
     }
 }
 
+/// The sprite at the region's size, padded for filtering; measures the region's coverage too.
+Bitmap Rasterized(const Sprite& sprite, Atlas::Region& region) {
+    Bitmap pixels = sprite.Rasterize(region.Size).PaddedForFiltering();
+    MeasureCoverage(pixels, region);
+    return pixels;
+}
+
 }  // namespace
 
 /// Pictures rasterised on threads of their own while frames go on, and handed over a few at a time.
@@ -55,10 +62,8 @@ struct Atlas::Batch {
     bool TryMake(std::size_t job) {
         int queued = Queued;
         if (!States[job].compare_exchange_strong(queued, Taken)) return false;
-        Bitmap& pixels = Uploads[Jobs[job].Upload].Pixels;
-        pixels = Jobs[job].Sprite.Rasterize(Jobs[job].Size).PaddedForFiltering();
         Coverage[job].Size = Jobs[job].Size;
-        MeasureCoverage(pixels, Coverage[job]);
+        Uploads[Jobs[job].Upload].Pixels = Rasterized(Jobs[job].Sprite, Coverage[job]);
         States[job] = Made;
         return true;
     }
@@ -190,8 +195,7 @@ void Atlas::HandOverPrepared(bool all) {
             coverage = batch.Coverage[job];
         } else {
             // Rather than wait for a thread that yields to everything else, this one makes it too.
-            upload.Pixels = made.Sprite.Rasterize(made.Size).PaddedForFiltering();
-            MeasureCoverage(upload.Pixels, coverage);
+            upload.Pixels = Rasterized(made.Sprite, coverage);
         }
         Region& region = *std::ranges::find(_sprites.at(made.Sprite), made.Size, &Region::Size);
         region.Opaque = coverage.Opaque;
@@ -276,9 +280,8 @@ void Atlas::RunJobs() {
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++) {
             const Job& job = _jobs[i];
-            Bitmap& pixels = _uploads[job.Upload].Pixels;
-            pixels = job.Sprite.Rasterize(job.Size).PaddedForFiltering();
-            MeasureCoverage(pixels, *std::ranges::find(_sprites.at(job.Sprite), job.Size, &Region::Size));
+            _uploads[job.Upload].Pixels =
+                Rasterized(job.Sprite, *std::ranges::find(_sprites.at(job.Sprite), job.Size, &Region::Size));
         }
     };
     {
