@@ -11,6 +11,8 @@ const Tour::Driver::Texts kExpected{
     // The room went on while a player was joining it.
     "already spawned!",
     "GetCharacterResponse error",
+    // A newcomer's score came before its ram, and the leaderboard skipped it until the next refresh.
+    "Not found player index for character index",
     // The server is gone, or its answer is late.
     "Ping timeout",
     "Couldn't connect to server",
