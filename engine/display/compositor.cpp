@@ -15,6 +15,8 @@ Compositor::Compositor(World& world) : _world(world), _atlas(world.System<Screen
 }
 
 const DrawList& Compositor::Compose() {
+    // What a new scene shows first is made in the frame, where it would otherwise pop in bit by bit.
+    if (_isProjectNew || !_newScenes.empty()) _atlas.TakeTime();
     const Camera* camera = Camera::Main(_world);
     _list.Clear();
     Painter painter(_list, _atlas, _world.System<Screen>().Size());

@@ -1,9 +1,13 @@
 #include "engine/graphics/atlas.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <thread>
 #include <utility>
+#include <variant>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,7 +56,155 @@ Bitmap Rasterized(const Sprite& sprite, Atlas::Region& region) {
     return pixels;
 }
 
+/// Not for a blank, nor for a letter larger than a page.
+bool HasRoomFor(const GlyphImage& letter) {
+    const glm::ivec2 pixels = letter.Pixels.Size();
+    return pixels.x > 0 && std::max(pixels.x, pixels.y) <= kLargestSide;
+}
+
+Bitmap PaddedLetter(const GlyphImage& letter) {
+    return HasRoomFor(letter) ? letter.Pixels.PaddedForFiltering() : Bitmap();
+}
+
+std::uint16_t Quarters(float spread) {
+    return static_cast<std::uint16_t>(std::lround(spread * 4));
+}
+
+std::uint64_t LetterKey(Font font, char32_t letter, int size, float spread) {
+    return static_cast<std::uint64_t>(font) << 56 | static_cast<std::uint64_t>(size) << 40 |
+           static_cast<std::uint64_t>(Quarters(spread)) << 24 | letter;
+}
+
+void LowerThisThreadsPriority() {
+    // Behind the frames and whatever else the machine is doing.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+}
+
 }  // namespace
+
+/// Makes sprites and letters on a thread of its own: what frames wait for first, then what is asked for ahead of need.
+class Atlas::Refiner {
+public:
+    struct SpriteOrder {
+        Engine::Sprite Sprite;
+        glm::ivec2 Size{0};
+        Bitmap Pixels;
+        /// For the coverage of what is made.
+        Region Made;
+    };
+    struct LetterOrder {
+        std::uint64_t Key = 0;
+        Engine::Font Font{};
+        char32_t Letter = 0;
+        int Size = 0;
+        float Spread = 0;
+        GlyphImage Made;
+        Bitmap Padded;
+    };
+    using Order = std::variant<SpriteOrder, LetterOrder>;
+
+    explicit Refiner(Fonts& fonts) : _fonts(fonts) {}
+
+    /// Does nothing if it was asked for already, but for moving it to the front when a frame now waits for it.
+    void Ask(Order order, bool isAhead = false) {
+        const auto [asked, isNew] = _asked.try_emplace(KeyOf(order), isAhead);
+        if (!isNew && (isAhead || !asked->second)) return;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (!isNew) {
+                asked->second = false;
+                const auto ahead =
+                    std::ranges::find_if(_ahead, [&](const Order& queued) { return KeyOf(queued) == asked->first; });
+                if (ahead == _ahead.end()) return;
+                _urgent.push_back(std::move(*ahead));
+                _ahead.erase(ahead);
+                return;
+            }
+            (isAhead ? _ahead : _urgent).push_back(std::move(order));
+        }
+        _wanted.notify_one();
+        if (!_thread.joinable()) _thread = std::jthread(std::bind_front(&Refiner::Run, this));
+    }
+
+    /// What is made, first come first, with at least one order and at most about `pixels`.
+    std::vector<Order> TakeMade(std::int64_t pixels) {
+        std::vector<Order> taken;
+        {
+            const std::scoped_lock lock(_mutex);
+            while (!_made.empty() && (taken.empty() || pixels > 0)) {
+                pixels -= PixelsOf(_made.front());
+                taken.push_back(std::move(_made.front()));
+                _made.pop_front();
+            }
+        }
+        for (const Order& made : taken) _asked.erase(KeyOf(made));
+        return taken;
+    }
+
+private:
+    /// A sprite and its size, or a letter's key.
+    struct Key {
+        friend bool operator==(const Key&, const Key&) = default;
+        struct Hash {
+            std::size_t operator()(const Key& key) const {
+                return Sprite::Hash()(key.Sprite) ^
+                       std::hash<std::uint64_t>()(key.Letter ^ static_cast<std::uint64_t>(key.Size.x) << 32 ^
+                                                  static_cast<std::uint64_t>(key.Size.y));
+            }
+        };
+
+        Engine::Sprite Sprite;
+        glm::ivec2 Size{0};
+        std::uint64_t Letter = 0;
+    };
+
+    static Key KeyOf(const Order& order) {
+        if (const auto* sprite = std::get_if<SpriteOrder>(&order)) return {sprite->Sprite, sprite->Size};
+        return {.Letter = std::get<LetterOrder>(order).Key};
+    }
+
+    static std::int64_t PixelsOf(const Order& order) {
+        if (const auto* sprite = std::get_if<SpriteOrder>(&order)) return sprite->Size.x * sprite->Size.y;
+        const glm::ivec2 size = std::get<LetterOrder>(order).Made.Pixels.Size();
+        return size.x * size.y;
+    }
+
+    void Make(Order& order) {
+        if (auto* sprite = std::get_if<SpriteOrder>(&order)) {
+            sprite->Made.Size = sprite->Size;
+            sprite->Pixels = Rasterized(sprite->Sprite, sprite->Made);
+        } else {
+            auto& letter = std::get<LetterOrder>(order);
+            letter.Made = _fonts.RasterizeAside(letter.Font, letter.Letter, letter.Size, letter.Spread);
+            letter.Padded = PaddedLetter(letter.Made);
+        }
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_wanted.wait(lock, stop, [this] { return !_urgent.empty() || !_ahead.empty(); })) {
+            std::deque<Order>& queue = _urgent.empty() ? _ahead : _urgent;
+            Order order = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            Make(order);
+            lock.lock();
+            _made.push_back(std::move(order));
+        }
+    }
+
+    Fonts& _fonts;
+    /// Asked for and not yet taken, and whether only ahead of need; only for the thread that asks.
+    std::unordered_map<Key, bool, Key::Hash> _asked;
+
+    std::mutex _mutex;
+    std::condition_variable_any _wanted;
+    std::deque<Order> _urgent;
+    std::deque<Order> _ahead;
+    std::deque<Order> _made;
+    /// Last, so that it ends before the rest goes.
+    std::jthread _thread;
+};
 
 /// Pictures rasterised on threads of their own while frames go on, and handed over a few at a time.
 struct Atlas::Batch {
@@ -81,7 +233,7 @@ struct Atlas::Batch {
     std::vector<std::jthread> Threads;
 };
 
-Atlas::Atlas(Fonts& fonts) : _fonts(fonts) {}
+Atlas::Atlas(Fonts& fonts) : _fonts(fonts), _refiner(std::make_unique<Refiner>(fonts)) {}
 
 Atlas::~Atlas() = default;
 
@@ -111,7 +263,6 @@ Atlas::Region Atlas::Exact(const Sprite& sprite, glm::ivec2 size) {
         _uploads.pop_back();
     } else {
         _jobs.push_back({sprite, _uploads.size() - 1, size});
-        _pixelBudget -= size.x * size.y;
     }
     _sprites[sprite].push_back(region);
     return region;
@@ -119,38 +270,86 @@ Atlas::Region Atlas::Exact(const Sprite& sprite, glm::ivec2 size) {
 
 Atlas::Region Atlas::Scaled(const Sprite& sprite, float scale) {
     const float wanted = std::max(sprite.Size().x * scale, 1.0f);
+    std::vector<Region>& regions = _sprites[sprite];
+    const bool mayWait = _isPreparing || _hasTime;
     const Region* standIn = nullptr;
-    for (const Region& region : _sprites[sprite]) {
+    float standInMiss = std::numeric_limits<float>::max();
+    bool isPrepared = false;
+    for (const Region& region : regions) {
         const float density = static_cast<float>(region.Size.x) / wanted;
-        if (density >= kLeastDensity && density <= kMostDensity) return Use(region, &sprite);
-        if (density >= kLeastDensity / 2 && density <= kMostDensity * 2) standIn = &region;
+        if (density >= kLeastDensity && density <= kMostDensity) {
+            if (!region.Pending || mayWait) return Use(region, &sprite);
+            isPrepared = true;
+        } else if (const float miss = std::abs(std::log2(density)); !region.Pending && miss < standInMiss) {
+            standIn = &region;
+            standInMiss = miss;
+        }
     }
-    if (standIn && _pixelBudget <= 0 && !_isPreparing) return Use(*standIn, &sprite);
+    // It shows once the threads preparing it are done with it.
+    if (isPrepared) return standIn ? Use(*standIn, &sprite) : Region{.IsComing = true};
 
     const float step = std::exp2(std::ceil(2 * std::log2(scale * kFreshDensity)) / 2);
-    return Exact(sprite, FitPage(glm::max(sprite.Size() * step, 1.0f)));
+    const glm::ivec2 size = FitPage(glm::max(sprite.Size() * step, 1.0f));
+    if (mayWait || std::ranges::find(regions, size, &Region::Size) != regions.end()) return Exact(sprite, size);
+    // The nearest size stands in, however blurred, for the frame or two until this one is made. Something new to the
+    // frame shows then.
+    _refiner->Ask(Refiner::SpriteOrder{.Sprite = sprite, .Size = size});
+    return standIn ? Use(*standIn, &sprite) : Region{.IsComing = true};
 }
 
-Atlas::Glyph Atlas::Letter(Font font, char32_t letter, int size, float spread) {
-    const auto quarters = static_cast<std::uint16_t>(std::lround(spread * 4));
-    const std::uint64_t key = static_cast<std::uint64_t>(font) << 56 | static_cast<std::uint64_t>(size) << 40 |
-                              static_cast<std::uint64_t>(quarters) << 24 | letter;
+Atlas::Glyph Atlas::Letter(Font font, char32_t letter, int size, float spread, Wait wait) {
+    const std::uint64_t key = LetterKey(font, letter, size, spread);
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         if (!found->second.Area.IsEmpty()) Use(found->second.Region);
         return found->second;
     }
-
-    Glyph glyph;
-    const GlyphImage image = _fonts.Rasterize(font, letter, size, static_cast<float>(quarters) / 4);
-    if (const glm::ivec2 pixels = image.Pixels.Size(); pixels.x > 0 && std::max(pixels.x, pixels.y) <= kLargestSide) {
-        glyph = {Reserve(pixels), {image.TopLeft - glm::ivec2(0, pixels.y), image.TopLeft + glm::ivec2(pixels.x, 0)}};
-        _uploads.back().Pixels = image.Pixels.PaddedForFiltering();
+    const float quartered = static_cast<float>(Quarters(spread)) / 4;
+    const Refiner::LetterOrder order{.Key = key, .Font = font, .Letter = letter, .Size = size, .Spread = quartered};
+    _fonts.Ready(font);
+    if (_isPreparing) {
+        _refiner->Ask(order, /*isAhead=*/true);
+        return {.Region = {.IsComing = true}};
     }
-    return _glyphs[key] = glyph;
+    if (!_hasTime) {
+        const std::optional<Glyph> standIn = LetterStandIn(font, letter, size, spread);
+        if (standIn || wait == Wait::No) {
+            _refiner->Ask(order);
+            return standIn ? *standIn : Glyph{.Region = {.IsComing = true}};
+        }
+    }
+    const GlyphImage image = _fonts.Rasterize(font, letter, size, quartered);
+    return _glyphs[key] = Placed(image, PaddedLetter(image));
+}
+
+std::optional<Atlas::Glyph> Atlas::LetterStandIn(Font font, char32_t letter, int size, float spread) {
+    // Letters that grow or shrink go through sizes a third of an octave apart. The nearest of them stands in.
+    const auto step = static_cast<int>(std::lround(3 * std::log2(static_cast<float>(size))));
+    for (const int offset : {0, 1, -1, 2, -2, 3, -3}) {
+        const auto other = static_cast<int>(std::lround(std::exp2(static_cast<float>(step + offset) / 3)));
+        const float scale = static_cast<float>(size) / static_cast<float>(other);
+        const auto found = other == size ? _glyphs.end() : _glyphs.find(LetterKey(font, letter, other, spread / scale));
+        if (found == _glyphs.end()) continue;
+
+        Glyph glyph = found->second;
+        if (glyph.Area.IsEmpty()) return glyph;
+        Use(glyph.Region);
+        glyph.Area = {glyph.Area.Min * scale, glyph.Area.Max * scale};
+        return glyph;
+    }
+    return std::nullopt;
+}
+
+/// Room for a rasterised letter, with its pixels on the way.
+Atlas::Glyph Atlas::Placed(const GlyphImage& image, Bitmap padded) {
+    const glm::ivec2 pixels = image.Pixels.Size();
+    if (!HasRoomFor(image)) return {};
+    Glyph glyph{Reserve(pixels), {image.TopLeft - glm::ivec2(0, pixels.y), image.TopLeft + glm::ivec2(pixels.x, 0)}};
+    _uploads.back().Pixels = std::move(padded);
+    return glyph;
 }
 
 void Atlas::TakeTime() {
-    _pixelBudget = std::numeric_limits<std::int64_t>::max();
+    _hasTime = true;
 }
 
 void Atlas::BeginPreparing() {
@@ -170,8 +369,7 @@ void Atlas::EndPreparing() {
     batch.IsHandedOver.resize(batch.Jobs.size());
     batch.Left = batch.Jobs.size();
     const auto work = [&batch](const std::stop_token& stop) {
-        // Behind the frames and whatever else the machine is doing.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        LowerThisThreadsPriority();
         for (std::size_t i = batch.Next++; i < batch.Jobs.size() && !stop.stop_requested(); i = batch.Next++) {
             batch.TryMake(i);
         }
@@ -222,13 +420,32 @@ void Atlas::HandOverPrepared(bool all) {
     if (batch.Left == 0) _finished = std::move(_prepared);
 }
 
+void Atlas::HandOverRefined() {
+    for (Refiner::Order& order : _refiner->TakeMade(kRefinedPixelsPerFrame)) {
+        if (auto* letter = std::get_if<Refiner::LetterOrder>(&order)) {
+            // A frame may have made it meanwhile, when it had no stand-in any more.
+            if (!_glyphs.contains(letter->Key)) _glyphs[letter->Key] = Placed(letter->Made, std::move(letter->Padded));
+            continue;
+        }
+        auto& sprite = std::get<Refiner::SpriteOrder>(order);
+        std::vector<Region>& regions = _sprites[sprite.Sprite];
+        if (std::ranges::find(regions, sprite.Size, &Region::Size) != regions.end()) continue;
+        Region region = Reserve(sprite.Size);
+        region.Opaque = sprite.Made.Opaque;
+        region.Bands = sprite.Made.Bands;
+        _uploads.back().Pixels = std::move(sprite.Pixels);
+        regions.push_back(region);
+    }
+}
+
 void Atlas::FinishFrame(DrawList& list) {
     if (!_jobs.empty()) RunJobs();
     if (_prepared) HandOverPrepared(false);
     if (_finished && _finished->Running == 0) _finished.reset();
+    HandOverRefined();
     list.PageCount = static_cast<int>(_pages.size());
     list.Uploads = std::exchange(_uploads, {});
-    _pixelBudget = kRefinedPixelsPerFrame;
+    _hasTime = false;
     ++_frame;
 }
 
@@ -255,14 +472,14 @@ const Atlas::Region& Atlas::Use(const Region& region, const Sprite* sprite) {
 }
 
 int Atlas::FreePage() {
-    // No picture may be emptied away while it is being made. The one being prepared has not started yet.
-    if (_prepared && !_isPreparing) HandOverPrepared(true);
     const auto oldest = std::ranges::min_element(_pages, {}, &Page::LastUsed);
     // What the last frame drew, the rest of this one is likely to draw too.
     if (_pages.size() < kPagesKept || oldest->LastUsed + 1 >= _frame) {
         _pages.emplace_back();
         return static_cast<int>(_pages.size()) - 1;
     }
+    // No picture may be emptied away while it is being made. The one being prepared has not started yet.
+    if (_prepared && !_isPreparing) HandOverPrepared(true);
 
     const auto page = static_cast<int>(oldest - _pages.begin());
     oldest->Shelves.clear();

@@ -109,11 +109,23 @@ GlyphImage Spread(const GlyphImage& glyph, float radius) {
     return grown;
 }
 
+/// The letter at `size`, grown by `spread` and by its face's extra weight.
+GlyphImage Grown(Font font, GlyphImage glyph, int size, float spread) {
+    if (glyph.Pixels.Size().x == 0) return glyph;
+    return Spread(glyph, spread + kTypefaces[static_cast<std::size_t>(font)].ExtraWeight * static_cast<float>(size));
+}
+
 }  // namespace
 
 class Fonts::Face {
 public:
-    explicit Face(const char* file) : _measuring(OpenFile(file)), _drawing(OpenFile(file)) {
+    /// Each thread draws with a handle of its own: the library keeps a size and a cache in each.
+    struct Pen {
+        FontHandle Handle;
+        int Size = kMeasuringSize;
+    };
+
+    explicit Face(const char* file) : _measuring(OpenFile(file)), _drawing{OpenFile(file)}, _aside{OpenFile(file)} {
         int top = 0;
         TTF_GlyphMetrics32(_measuring.get(), U'H', nullptr, nullptr, nullptr, &top, nullptr);
         _capHeight = static_cast<float>(top) / kMeasuringSize;
@@ -131,20 +143,23 @@ public:
         return entry->second;
     }
 
-    GlyphImage Render(char32_t letter, int size) {
-        if (size != _drawingSize) TTF_SetFontSize(_drawing.get(), _drawingSize = size);
+    GlyphImage Render(char32_t letter, int size) { return Render(_drawing, letter, size); }
+    GlyphImage RenderAside(char32_t letter, int size) { return Render(_aside, letter, size); }
+
+private:
+    static GlyphImage Render(Pen& pen, char32_t letter, int size) {
+        if (size != pen.Size) TTF_SetFontSize(pen.Handle.get(), pen.Size = size);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            TTF_RenderGlyph32_Blended(_drawing.get(), letter, {255, 255, 255, 255}), SDL_FreeSurface);
+            TTF_RenderGlyph32_Blended(pen.Handle.get(), letter, {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) return {};
 
         // The pen is moved in from the surface's corner by whatever the letter sticks out to the left or the top.
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(_drawing.get(), letter, &left, nullptr, nullptr, &top, nullptr);
-        return Crop(*surface, {std::max(0, -left), std::max(top, TTF_FontAscent(_drawing.get()))});
+        TTF_GlyphMetrics32(pen.Handle.get(), letter, &left, nullptr, nullptr, &top, nullptr);
+        return Crop(*surface, {std::max(0, -left), std::max(top, TTF_FontAscent(pen.Handle.get()))});
     }
 
-private:
     // These fonts keep their kerning where only whole-string shaping sees it. Ligatures are not kerning.
     int Kerning(char32_t letter, char32_t next) const {
         if (next == 0 || letter == next || letter == U'f') return 0;
@@ -160,8 +175,8 @@ private:
 
     Library _library;
     FontHandle _measuring;
-    FontHandle _drawing;
-    int _drawingSize = kMeasuringSize;
+    Pen _drawing;
+    Pen _aside;
     float _capHeight = 0;
     std::unordered_map<std::uint64_t, float> _advances;
 };
@@ -184,9 +199,13 @@ float Fonts::CapHeight(Font font) {
 }
 
 GlyphImage Fonts::Rasterize(Font font, char32_t letter, int size, float spread) {
-    const GlyphImage glyph = Open(font).Render(letter, size);
-    if (glyph.Pixels.Size().x == 0) return glyph;
-    return Spread(glyph, spread + kTypefaces[static_cast<std::size_t>(font)].ExtraWeight * static_cast<float>(size));
+    return Grown(font, Open(font).Render(letter, size), size, spread);
+}
+
+GlyphImage Fonts::RasterizeAside(Font font, char32_t letter, int size, float spread) {
+    // Opening a face changes the library's list of them, which only one thread may do.
+    Face& face = *_faces.at(static_cast<std::size_t>(font));
+    return Grown(font, face.RenderAside(letter, size), size, spread);
 }
 
 }  // namespace Engine

@@ -32,6 +32,11 @@ public:
 
     /// The letter at `size` pixels to the em, grown by `spread` pixels on all sides. Empty for a blank.
     GlyphImage Rasterize(Font font, char32_t letter, int size, float spread);
+    /// Opens a face on this thread, for `RasterizeAside`.
+    void Ready(Font font) { Open(font); }
+    /// The same as `Rasterize`, for one other thread at a time, which has handles of its own. Only for a font that
+    /// this thread has made ready.
+    GlyphImage RasterizeAside(Font font, char32_t letter, int size, float spread);
 
 private:
     class Face;

@@ -96,6 +96,7 @@ void Painter::DrawImage(const Sprite& sprite, const Affine& toScreen, const Rect
     if (!IsVisible(toScreen, area, color.A)) return;
     const Rect snapped = Snapped(toScreen, area);
     const Atlas::Region region = RegionFor(sprite, toScreen, snapped.Size());
+    if (region.IsComing) return;
     const Shape shape = ShapeOf(region, toScreen, snapped, color, fill);
     // Turned bands would show cracks where a corner of one meets the edge of the next.
     if (region.Opaque || region.Size.y < kLeastBandedHeight || !IsUpright(toScreen))
@@ -121,6 +122,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& toScreen, const Rec
     if (crowding > 1) pixelSize /= std::exp2(std::ceil(16 * std::log2(crowding)) / 16);
 
     const Atlas::Region region = RegionFor(sprite, toScreen, sprite.Size() * pixelSize);
+    if (region.IsComing) return;
     const glm::vec2 texels = region.Size;
     glm::vec2 low = glm::vec2(border.Left, border.Bottom) / sprite.Size();
     glm::vec2 high = glm::vec2(border.Right, border.Top) / sprite.Size();
@@ -146,6 +148,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& toScreen, const Rect
     if (!IsVisible(toScreen, area, color.A)) return;
     const glm::vec2 tile = sprite ? sprite.Size() * pixelSize : area.Size();
     const Atlas::Region region = RegionFor(sprite, toScreen, tile);
+    if (region.IsComing) return;
     const Shape shape = ShapeOf(region, toScreen, area, color, {});
 
     const Rect visible = area.Intersection(toScreen.Inverse()(_clip));
@@ -162,8 +165,6 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& toScreen, const Rect
 
 void Painter::DrawText(const TextLayout& text, const Affine& toScreen, const TextPaint& paint) {
     const Rect reach = Rect::FromCenter(text.Bounds.Center(), text.Bounds.Size() + text.Size);
-    // Letters are quick to make, and there would be many of them.
-    if (_drawingHidden) return;
     if (text.Glyphs.empty() || !IsVisible(toScreen, reach, paint.Color.A)) return;
 
     const Color rim = paint.OutlineColor.WithAlpha(paint.OutlineColor.A * paint.Color.A);
@@ -180,8 +181,11 @@ void Painter::DrawLetters(const TextLayout& text, const Affine& toScreen, float 
     const float size = std::round(snaps ? wanted : std::exp2(std::floor(3 * std::log2(wanted)) / 3));
     const float texel = text.Size / size;
 
+    // What stands still is read at once; what moves or grows may show its letters a frame or two late.
+    const Atlas::Wait wait = snaps ? Atlas::Wait::Yes : Atlas::Wait::No;
     for (const TextLayout::Glyph& letter : text.Glyphs) {
-        const Atlas::Glyph glyph = _atlas.Letter(text.Font, letter.Letter, static_cast<int>(size), spread / texel);
+        const Atlas::Glyph glyph =
+            _atlas.Letter(text.Font, letter.Letter, static_cast<int>(size), spread / texel, wait);
         if (glyph.Area.IsEmpty()) continue;
         Affine fromPen = toScreen * Affine::From(letter.Pen, 0, {texel, texel});
         if (snaps) fromPen.Origin.y = std::round(fromPen.Origin.y);

@@ -55,7 +55,7 @@ public:
     /// sharpest way to show what stands still, and makes what moves or grows jitter.
     void SetPixelExact(bool exact) { _pixelExact = exact; }
 
-    /// While set, what is out of sight, clipped or transparent is drawn too, texts aside: for rasterising pictures
+    /// While set, what is out of sight, clipped or transparent is drawn too: for rasterising pictures and letters
     /// before they show.
     void SetDrawingHidden(bool hidden) { _drawingHidden = hidden; }
 

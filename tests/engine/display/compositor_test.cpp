@@ -51,8 +51,7 @@ protected:
 TEST_F(CompositorTest, HasAScenesHiddenPicturesReadyOnceItHasLoaded) {
     _compositor.Compose();
     Node& root = LoadScene(kHidden);
-    _compositor.Compose();
-    EXPECT_TRUE(_compositor.IsPreparing());
+    // Small pictures may be ready by the end of this very frame.
     EXPECT_TRUE(Testing::PollUntil([&] {
         _compositor.Compose();
         return !_compositor.IsPreparing();
@@ -64,17 +63,19 @@ TEST_F(CompositorTest, HasAScenesHiddenPicturesReadyOnceItHasLoaded) {
     EXPECT_FALSE(list.Vertices.empty());
 }
 
-TEST_F(CompositorTest, ShowsAPictureThatIsStillBeingPrepared) {
+TEST_F(CompositorTest, ShowsWhatIsStillBeingPreparedAtOnceOnScreenAndSoonInTheWorld) {
     Surface surface({.OffScreen = true});
     Node& root = LoadScene(kHidden);
     surface.Draw(_compositor.Compose());
     Reveal(root);
     surface.Draw(_compositor.Compose());
+    EXPECT_EQ(surface.ReadPixels().At(640, 360), kBlue);
 
-    const Bitmap picture = surface.ReadPixels();
-    EXPECT_EQ(picture.At(340, 360), kRed);
-    EXPECT_EQ(picture.At(940, 360), kGreen);
-    EXPECT_EQ(picture.At(640, 360), kBlue);
+    EXPECT_TRUE(Testing::PollUntil([&] {
+        const Bitmap picture = surface.ReadPixels();
+        surface.Draw(_compositor.Compose());
+        return picture.At(340, 360) == kRed && picture.At(940, 360) == kGreen;
+    }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "engine/display/surface.h"
+#include "tests/support/poll_until.h"
 
 namespace Engine {
 namespace {
@@ -20,9 +21,11 @@ Sprite Picture(std::string_view body, std::string_view attributes = "") {
 /// Paints through the real back end, on 100 by 100 black pixels.
 class PainterTest : public testing::Test {
 protected:
+    /// A still picture, with time to rasterise all of it.
     void Paint(const std::function<void(Painter&)>& paint, Color background = Color::Black()) {
         _list.Clear();
         _list.Background = background;
+        _atlas.TakeTime();
         Painter painter(_list, _atlas, {100, 100});
         paint(painter);
         _atlas.FinishFrame(_list);
@@ -127,6 +130,58 @@ TEST(Atlas, ReusesPagesThatAreNoLongerDrawnFrom) {
     atlas.Exact(passing, pageFilling(1));
     atlas.FinishFrame(list);
     EXPECT_EQ(list.Uploads.size(), 1) << "a picture whose page was reused must be rasterised again";
+}
+
+TEST(Atlas, MakesWhatMovesOrGrowsAsideAndDrawsTheNearestSizeMeanwhile) {
+    Fonts fonts;
+    Atlas atlas(fonts);
+    DrawList list;
+    const Sprite sprite = Picture("");
+    const auto letterAt = [&](int size, Atlas::Wait wait) {
+        return atlas.Letter(Font::Title, U'B', size, 4.0f * static_cast<float>(size) / 64, wait);
+    };
+    // Until each is made, and counting its uploads.
+    std::size_t uploads = 0;
+    const auto madeAside = [&](const std::function<bool()>& isMade) {
+        return Testing::PollUntil([&] {
+            const bool done = isMade();
+            atlas.FinishFrame(list);
+            uploads += list.Uploads.size();
+            return done;
+        });
+    };
+
+    // New to the atlas: nothing to draw in this frame. (The other thread may be done by its end.)
+    EXPECT_TRUE(atlas.Scaled(sprite, 1).IsComing);
+    EXPECT_TRUE(letterAt(64, Atlas::Wait::No).Area.IsEmpty());
+    ASSERT_TRUE(
+        madeAside([&] { return !atlas.Scaled(sprite, 1).IsComing && !letterAt(64, Atlas::Wait::No).Area.IsEmpty(); }));
+    EXPECT_EQ(uploads, 2) << "each is made once";
+    const Atlas::Region first = atlas.Scaled(sprite, 1);
+    const Atlas::Glyph letter = letterAt(64, Atlas::Wait::Yes);
+
+    // Grown by a step: what there is stands in, scaled, and nothing is made in the frame.
+    const Atlas::Region standIn = atlas.Scaled(sprite, 1.6f);
+    const Atlas::Glyph grown = letterAt(81, Atlas::Wait::Yes);
+    EXPECT_EQ(standIn.Size, first.Size);
+    EXPECT_EQ(grown.Region.Uv.Min, letter.Region.Uv.Min);
+    EXPECT_NEAR(grown.Area.Size().y, letter.Area.Size().y * 81.0f / 64, 0.01f);
+    uploads = 0;
+    EXPECT_TRUE(madeAside([&] {
+        return atlas.Scaled(sprite, 1.6f).Size != first.Size &&
+               letterAt(81, Atlas::Wait::Yes).Region.Uv.Min != letter.Region.Uv.Min;
+    }));
+    EXPECT_EQ(uploads, 2);
+
+    // A letter that stands still and has no other size is made at once; so is everything in a still picture.
+    EXPECT_FALSE(atlas.Letter(Font::Body, U'B', 20, 0).Area.IsEmpty());
+    atlas.FinishFrame(list);
+    EXPECT_EQ(list.Uploads.size(), 1);
+    atlas.TakeTime();
+    EXPECT_GT(atlas.Scaled(sprite, 3).Size.x, 80);
+    EXPECT_GT(letterAt(128, Atlas::Wait::No).Area.Size().y, grown.Area.Size().y);
+    atlas.FinishFrame(list);
+    EXPECT_EQ(list.Uploads.size(), 2);
 }
 
 }  // namespace
