@@ -17,6 +17,25 @@ class OrderedTable {
 public:
     using value_type = Entry;
 
+    OrderedTable() = default;
+    // A small table, the usual kind, has no index: copying one leaves the index alone rather than copy an empty one.
+    OrderedTable(const OrderedTable& other) : _entries(other._entries) {
+        if (!other._index.empty()) _index = other._index;
+    }
+    OrderedTable(OrderedTable&&) noexcept = default;
+    OrderedTable& operator=(const OrderedTable& other) {
+        if (this == &other) return *this;
+        _entries = other._entries;
+        if (!other._index.empty()) {
+            _index = other._index;
+        } else if (!_index.empty()) {
+            _index.clear();
+        }
+        return *this;
+    }
+    OrderedTable& operator=(OrderedTable&&) noexcept = default;
+    ~OrderedTable() = default;
+
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
     std::size_t size() const { return _entries.size(); }
