@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/small_vector.h"
 
 namespace Base {
 namespace Detail {
@@ -49,7 +50,7 @@ public:
         if (removed == size()) return false;
         _index.erase(key);
         for (auto& [other, position] : _index) position -= position > removed;
-        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(removed));
+        _entries.erase(_entries.begin() + removed);
         return true;
     }
 
@@ -84,7 +85,8 @@ protected:
         return entry;
     }
 
-    std::vector<Entry> _entries;
+    /// Most tables hold a single entry, which needs no room on the heap.
+    SmallVector<Entry, 1> _entries;
 
 private:
     static const Key& KeyOf(const Key& key) { return key; }
@@ -98,7 +100,8 @@ private:
 
 }  // namespace Detail
 
-/// A map that is walked in insertion order. As with a vector, adding or removing invalidates pointers into it.
+/// A map that is walked in insertion order. As with a vector, adding or removing invalidates pointers into it; so does
+/// moving a map of a single entry.
 template <class Key, class Value>
 class OrderedMap : public Detail::OrderedTable<Key, std::pair<Key, Value>> {
     using Table = Detail::OrderedTable<Key, std::pair<Key, Value>>;
