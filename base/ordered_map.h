@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,19 +20,13 @@ public:
     using value_type = Entry;
 
     OrderedTable() = default;
-    // A small table, the usual kind, has no index: copying one leaves the index alone rather than copy an empty one.
-    OrderedTable(const OrderedTable& other) : _entries(other._entries) {
-        if (!other._index.empty()) _index = other._index;
-    }
+    OrderedTable(const OrderedTable& other) : _entries(other._entries), _index(CopyOf(other._index)) {}
     OrderedTable(OrderedTable&&) noexcept = default;
     OrderedTable& operator=(const OrderedTable& other) {
         if (this == &other) return *this;
+        Index index = CopyOf(other._index);
         _entries = other._entries;
-        if (!other._index.empty()) {
-            _index = other._index;
-        } else if (!_index.empty()) {
-            _index.clear();
-        }
+        _index = std::move(index);
         return *this;
     }
     OrderedTable& operator=(OrderedTable&&) noexcept = default;
@@ -48,15 +43,18 @@ public:
     bool Remove(const Key& key) {
         const std::size_t removed = PositionOf(key);
         if (removed == size()) return false;
-        _index.erase(key);
-        for (auto& [other, position] : _index) position -= position > removed;
+        if (_index) {
+            _index->erase(key);
+            for (auto& [other, position] : *_index) position -= position > removed;
+            if (_index->empty()) _index.reset();
+        }
         _entries.erase(_entries.begin() + removed);
         return true;
     }
 
     void Clear() {
         _entries.clear();
-        _index.clear();
+        _index.reset();
     }
 
     /// Equal entries in equal order.
@@ -67,9 +65,9 @@ protected:
 
     /// `size()` when the key is absent.
     std::size_t PositionOf(const Key& key) const {
-        if (!_index.empty()) {
-            const auto found = _index.find(key);
-            return found == _index.end() ? size() : found->second;
+        if (_index) {
+            const auto found = _index->find(key);
+            return found == _index->end() ? size() : found->second;
         }
         std::size_t position = 0;
         while (position < size() && !(KeyOf(_entries[position]) == key)) ++position;
@@ -79,8 +77,9 @@ protected:
     template <class... Args>
     Entry& Append(Args&&... args) {
         Entry& entry = _entries.emplace_back(std::forward<Args>(args)...);
-        if (!_index.empty() || size() > kScanLimit) {
-            for (std::size_t i = _index.size(); i < size(); ++i) _index.emplace(KeyOf(_entries[i]), i);
+        if (_index || size() > kScanLimit) {
+            if (!_index) _index = std::make_unique<std::unordered_map<Key, std::size_t>>();
+            for (std::size_t i = _index->size(); i < size(); ++i) _index->emplace(KeyOf(_entries[i]), i);
         }
         return entry;
     }
@@ -95,7 +94,14 @@ private:
         return entry.first;
     }
 
-    std::unordered_map<Key, std::size_t> _index;
+    /// Built once the table outgrows a scan, and dropped when it empties; a small table, the usual kind, has none.
+    using Index = std::unique_ptr<std::unordered_map<Key, std::size_t>>;
+
+    static Index CopyOf(const Index& index) {
+        return index ? std::make_unique<std::unordered_map<Key, std::size_t>>(*index) : nullptr;
+    }
+
+    Index _index;
 };
 
 }  // namespace Detail
