@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/small_vector.h"
 
 namespace Base {
 namespace Detail {
@@ -16,6 +18,19 @@ template <class Key, class Entry>
 class OrderedTable {
 public:
     using value_type = Entry;
+
+    OrderedTable() = default;
+    OrderedTable(const OrderedTable& other) : _entries(other._entries), _index(CopyOf(other._index)) {}
+    OrderedTable(OrderedTable&&) noexcept = default;
+    OrderedTable& operator=(const OrderedTable& other) {
+        if (this == &other) return *this;
+        Index index = CopyOf(other._index);
+        _entries = other._entries;
+        _index = std::move(index);
+        return *this;
+    }
+    OrderedTable& operator=(OrderedTable&&) noexcept = default;
+    ~OrderedTable() = default;
 
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
@@ -28,15 +43,18 @@ public:
     bool Remove(const Key& key) {
         const std::size_t removed = PositionOf(key);
         if (removed == size()) return false;
-        _index.erase(key);
-        for (auto& [other, position] : _index) position -= position > removed;
-        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(removed));
+        if (_index) {
+            _index->erase(key);
+            for (auto& [other, position] : *_index) position -= position > removed;
+            if (_index->empty()) _index.reset();
+        }
+        _entries.erase(_entries.begin() + removed);
         return true;
     }
 
     void Clear() {
         _entries.clear();
-        _index.clear();
+        _index.reset();
     }
 
     /// Equal entries in equal order.
@@ -47,9 +65,9 @@ protected:
 
     /// `size()` when the key is absent.
     std::size_t PositionOf(const Key& key) const {
-        if (!_index.empty()) {
-            const auto found = _index.find(key);
-            return found == _index.end() ? size() : found->second;
+        if (_index) {
+            const auto found = _index->find(key);
+            return found == _index->end() ? size() : found->second;
         }
         std::size_t position = 0;
         while (position < size() && !(KeyOf(_entries[position]) == key)) ++position;
@@ -59,13 +77,15 @@ protected:
     template <class... Args>
     Entry& Append(Args&&... args) {
         Entry& entry = _entries.emplace_back(std::forward<Args>(args)...);
-        if (!_index.empty() || size() > kScanLimit) {
-            for (std::size_t i = _index.size(); i < size(); ++i) _index.emplace(KeyOf(_entries[i]), i);
+        if (_index || size() > kScanLimit) {
+            if (!_index) _index = std::make_unique<std::unordered_map<Key, std::size_t>>();
+            for (std::size_t i = _index->size(); i < size(); ++i) _index->emplace(KeyOf(_entries[i]), i);
         }
         return entry;
     }
 
-    std::vector<Entry> _entries;
+    /// Most tables hold a single entry, which needs no room on the heap.
+    SmallVector<Entry, 1> _entries;
 
 private:
     static const Key& KeyOf(const Key& key) { return key; }
@@ -74,12 +94,20 @@ private:
         return entry.first;
     }
 
-    std::unordered_map<Key, std::size_t> _index;
+    /// Built once the table outgrows a scan, and dropped when it empties; a small table, the usual kind, has none.
+    using Index = std::unique_ptr<std::unordered_map<Key, std::size_t>>;
+
+    static Index CopyOf(const Index& index) {
+        return index ? std::make_unique<std::unordered_map<Key, std::size_t>>(*index) : nullptr;
+    }
+
+    Index _index;
 };
 
 }  // namespace Detail
 
-/// A map that is walked in insertion order. As with a vector, adding or removing invalidates pointers into it.
+/// A map that is walked in insertion order. As with a vector, adding or removing invalidates pointers into it; so does
+/// moving a map of a single entry.
 template <class Key, class Value>
 class OrderedMap : public Detail::OrderedTable<Key, std::pair<Key, Value>> {
     using Table = Detail::OrderedTable<Key, std::pair<Key, Value>>;

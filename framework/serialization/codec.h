@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -28,7 +29,8 @@ class EntityBase;
 /// | ... of a string or a collection | no flag: absent is written as empty, and reads back as present  |
 /// | optional date                   | no flag: absent is eight zero bytes                             |
 ///
-/// A count comes from the peer, so nothing is reserved for it; a negative one is an empty collection.
+/// A count comes from the peer, so no more is reserved for it than the input that is left could hold; a negative one is
+/// an empty collection.
 template <class T>
 struct Codec;
 
@@ -63,7 +65,10 @@ void WriteItems(ITypeWriter& writer, const Items& items) {
 template <class T>
 std::vector<T> ReadItems(ITypeReader& reader) {
     std::vector<T> items;
-    for (int left = reader.ReadInt(); left > 0; --left) items.push_back(Velmor::Read<T>(reader));
+    const int count = reader.ReadInt();
+    // A false count reserves no more items than there are bytes left.
+    if (count > 0) items.reserve(std::min(static_cast<std::size_t>(count), reader.Remaining()));
+    for (int left = count; left > 0; --left) items.push_back(Velmor::Read<T>(reader));
     return items;
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "base/guid.h"
@@ -40,6 +42,38 @@ TEST(OrderedMapTest, KeepsInsertionOrderThroughRemovalsAtAnySize) {
         EXPECT_EQ(map.At(1), 10);
         EXPECT_THROW(map.Add(2, 0), DuplicateKeyError);
         EXPECT_THROW(map.At(0), KeyNotFoundError);
+    }
+}
+
+TEST(OrderedMapTest, CopiesAndMovesBetweenSmallAndLargeMapsKeepOnlyTheSourcesEntries) {
+    // Strings long enough to own memory; past a few entries the map keeps them on the heap and indexes them.
+    const auto filled = [](int size) {
+        OrderedMap<int, std::string> map;
+        for (int key = 0; key < size; ++key) map.Add(key, std::string(24, static_cast<char>('a' + key)));
+        return map;
+    };
+    const auto expectHolds = [](const OrderedMap<int, std::string>& map, int size) {
+        ASSERT_EQ(map.size(), size);
+        for (int key = 0; key <= 40; ++key) {
+            const std::string* value = map.Find(key);
+            EXPECT_EQ(value ? *value : "", key < size ? std::string(24, static_cast<char>('a' + key)) : "") << key;
+        }
+    };
+    for (const int from : {0, 1, 2, 40}) {
+        const OrderedMap<int, std::string> source = filled(from);
+        for (const int to : {0, 1, 2, 40}) {
+            OrderedMap<int, std::string> copied = filled(to);
+            copied = source;
+            expectHolds(copied, from);
+            OrderedMap<int, std::string> moved = filled(to);
+            moved = filled(from);
+            expectHolds(moved, from);
+        }
+        OrderedMap<int, std::string> grown(source);
+        grown.Add(from, std::string(24, static_cast<char>('a' + from)));
+        expectHolds(grown, from + 1);
+        expectHolds(OrderedMap<int, std::string>(std::move(grown)), from + 1);
+        expectHolds(source, from);
     }
 }
 

@@ -127,16 +127,22 @@ void NetworkMessageProcessor::ProcessTransformSync(const MessageBase& message, c
     std::vector<TransformData>& accepted = _relay.Transforms;
     accepted.resize(event->Transforms.size());
     auto next = accepted.begin();
+    _relayed.clear();
     for (const TransformData& transform : event->Transforms) {
         // Not worth a log line: a client goes on reporting an animal until it hears of its death or its new owner.
-        const CharacterPtr character = _characters.GetCharacter(transform.CharacterIndex);
-        if (character && CharacterAuthority::Controls(*sender, *character)) *next++ = transform;
+        CharacterPtr character = _characters.GetCharacter(transform.CharacterIndex);
+        if (!character || !CharacterAuthority::Controls(*sender, *character)) continue;
+        *next++ = transform;
+        _relayed.push_back(std::move(character));
     }
     accepted.erase(next, accepted.end());
 
     _relay.ServerTime = ServerTimeMs();
     _sendManager.SendToAll(_relay, sessionId);
-    for (const TransformData& transform : accepted) _recordMovementManager.SetCharacterTransform(transform);
+    for (std::size_t i = 0; i < accepted.size(); ++i) {
+        _recordMovementManager.SetCharacterTransform(*_relayed[i], accepted[i]);
+    }
+    _relayed.clear();
 }
 
 void NetworkMessageProcessor::ProcessAttackEvent(const MessageBase& message, const Base::Guid& sessionId) {

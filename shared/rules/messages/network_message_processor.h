@@ -94,6 +94,8 @@ private:
 
     /// Written over for each report, which spares an allocation for every character in it. The room lock guards it.
     Data::TransformSyncEvent _relay;
+    /// The characters of the relayed transforms, in their order, so that each is looked up once.
+    std::vector<CharacterPtr> _relayed;
 };
 
 }  // namespace Shared::Gameplay

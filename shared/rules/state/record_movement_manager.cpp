@@ -20,9 +20,13 @@ bool HasMoved(const TransformMap& stored, const TransformMap& reported) {
 }  // namespace
 
 void RecordMovementManager::SetCharacterTransform(const TransformData& transform) {
-    const CharacterPtr character = _characters.GetCharacter(transform.CharacterIndex);
-    if (!character) return;
-    if (HasMoved(character->ZararoTransforms, transform.RidiverTransforms)) {
+    if (const CharacterPtr character = _characters.GetCharacter(transform.CharacterIndex)) {
+        SetCharacterTransform(*character, transform);
+    }
+}
+
+void RecordMovementManager::SetCharacterTransform(const LiveCharacterData& character, const TransformData& transform) {
+    if (HasMoved(character.ZararoTransforms, transform.RidiverTransforms)) {
         _lastTransformUpdatedOn[transform.CharacterIndex] = _timeProvider.UtcNow();
     }
     _characters.SetCharacterTransform(transform);

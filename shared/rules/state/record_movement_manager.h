@@ -14,6 +14,9 @@ public:
 
     /// Ignores a missing character.
     virtual void SetCharacterTransform(const Data::TransformData& transform) = 0;
+    /// For the character that the transform is of, already looked up.
+    virtual void SetCharacterTransform(const Data::LiveCharacterData& character,
+                                       const Data::TransformData& transform) = 0;
     virtual bool TryGetLastUpdatePositionTime(int characterIndex, Base::DateTime& updatedOn) const = 0;
     virtual void ResetTimers() = 0;
 };
@@ -24,6 +27,7 @@ public:
         : _timeProvider(timeProvider), _characters(characters) {}
 
     void SetCharacterTransform(const Data::TransformData& transform) override;
+    void SetCharacterTransform(const Data::LiveCharacterData& character, const Data::TransformData& transform) override;
     bool TryGetLastUpdatePositionTime(int characterIndex, Base::DateTime& updatedOn) const override;
     void ResetTimers() override;
 

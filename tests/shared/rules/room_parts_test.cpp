@@ -1,7 +1,12 @@
 // The parts of a room that its bridge never starts, and the states that no message can bring about.
 
+#include <map>
+#include <random>
+#include <ranges>
+
 #include "shared/rules/loot/raft_manager.h"
 #include "shared/rules/room.h"
+#include "shared/rules/state/record_map.h"
 #include "tests/shared/rules/room_fixture.h"
 
 namespace Shared::Gameplay {
@@ -189,6 +194,38 @@ TEST(MutexManagerTest, EveryThreadGetsTheSameLockForAnIndexHoweverManyAreAdded) 
     EXPECT_EQ(std::ranges::count(counters, 2), std::ssize(counters));
     EXPECT_EQ(&mutexes.GetCharacterMutex(0), first);
     EXPECT_NE(&mutexes.GetSceneObjectMutex(0), first);
+}
+
+TEST(RecordMapTest, AgreesWithAnOrderedMapThroughGrowthCollisionsAndRemovals) {
+    RecordMap<int> records;
+    std::map<int, int> expected;
+    std::mt19937 random(7);
+    for (int step = 0; step < 4000; ++step) {
+        // Few keys, so that removals are common and runs of taken slots wrap round the end of the array.
+        const int key = static_cast<int>(random() % 300);
+        const int value = static_cast<int>(random() % 1000);
+        switch (random() % 3) {
+            case 0:
+                records.Add(key, std::make_shared<int>(value));
+                expected.try_emplace(key, value);
+                break;
+            case 1:
+                records.Set(key, std::make_shared<int>(value));
+                expected[key] = value;
+                break;
+            default:
+                ASSERT_EQ(records.Remove(key), expected.erase(key) > 0);
+        }
+        ASSERT_EQ(records.Count(), std::ssize(expected));
+        for (const int probe : {key, key + 1, static_cast<int>(random() % 300)}) {
+            const auto found = expected.find(probe);
+            const std::shared_ptr<int> record = records.Find(probe);
+            ASSERT_EQ(record ? *record : -1, found == expected.end() ? -1 : found->second) << probe;
+        }
+    }
+    std::vector<int> values;
+    for (const auto& record : records.Snapshot()) values.push_back(*record);
+    EXPECT_EQ(values, std::vector<int>(std::views::values(expected).begin(), std::views::values(expected).end()));
 }
 
 class RaftTest : public RoomPartsTest {
