@@ -47,10 +47,18 @@ private:
     void Visit(const Node& node, const Affine& parent, std::optional<Key> group);
     void Place(Entry& entry, std::size_t sequence, const std::optional<Key>& group) const;
     Key KeyOf(const Sorted& sorted, std::size_t sequence) const;
+    void Sort();
+    void CarryOverOrder();
 
     Projection _view;
     Include _include = Include::ActiveOnly;
+    /// In the hierarchy's order.
     std::vector<Entry> _entries;
+    /// Of the entries, in drawing order.
+    std::vector<std::uint32_t> _order;
+    /// Those that the last sort put in order, in the hierarchy's order: only to be compared, never to be used.
+    std::vector<const Engine::Renderer*> _lastRenderers;
+    std::vector<std::uint32_t> _lastOrder;
     std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 
