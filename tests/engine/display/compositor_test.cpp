@@ -28,14 +28,14 @@ constexpr const char* kHidden = R"({"children": [
 // Coloured so that the draw list tells them apart. The pair's two parts have one place in the order.
 constexpr const char* kCrowd = R"({"children": [
     {"name": "Camera", "position": [0, 30, 30], "rotation": [45, 180, 0], "Camera": {}},
+    {"name": "Front", "position": [0, 0, 4], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#0000FF"}},
     {"name": "Back", "position": [0, 0, -4], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FF0000"}},
     {"name": "Middle", "position": [1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#00FF00"}},
     {"name": "Pair", "position": [-1, 0, 2], "SortingGroup": {}, "children": [
         {"name": "Left", "position": [-1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FFFF00"}},
         {"name": "Right", "position": [1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#00FFFF"}}]},
     {"name": "Late", "active": false, "position": [2, 0, 3],
-     "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FFFFFF"}},
-    {"name": "Front", "position": [0, 0, 4], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#0000FF"}}
+     "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FFFFFF"}}
 ]})";
 
 class CompositorTest : public testing::Test, public Testing::TestWorld {
