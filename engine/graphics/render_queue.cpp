@@ -1,5 +1,7 @@
 #include "engine/graphics/render_queue.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Affine FlatTransform(const Node& node) {
@@ -18,8 +20,71 @@ void RenderQueue::Add(const Node& root, const Affine& parent) {
 }
 
 void RenderQueue::Draw(Painter& painter) {
-    std::ranges::stable_sort(_entries, std::less(), &Entry::Key);
-    for (const Entry& entry : _entries) entry.Renderer->Draw(painter, {_view, entry.ToScreen});
+    Sort();
+    for (const std::uint32_t index : _order) {
+        const Entry& entry = _entries[index];
+        entry.Renderer->Draw(painter, {_view, entry.ToScreen});
+    }
+}
+
+// From one frame to the next, the same renderers mostly come in the same order and only a few change places: the last
+// order is then nearly right, and an insertion sort mends it in about one pass. Where it takes much longer than that,
+// the order has changed too much, and a full sort is quicker. Renderers that are new since are sorted on their own and
+// merged in. The hierarchy's order breaks ties, so all this gives the one order that a stable sort would, whatever it
+// starts from.
+void RenderQueue::Sort() {
+    const auto before = [this](std::uint32_t a, std::uint32_t b) {
+        const auto order = _entries[a].Key <=> _entries[b].Key;
+        return order < 0 || (order == 0 && a < b);
+    };
+    const std::size_t kept = CarryOverOrder();
+    const std::size_t moveLimit = 4 * kept;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < kept && moves <= moveLimit; ++i) {
+        const std::uint32_t index = _order[i];
+        std::size_t place = i;
+        for (; place > 0 && before(index, _order[place - 1]); --place) _order[place] = _order[place - 1];
+        _order[place] = index;
+        moves += i - place;
+    }
+    const auto fresh = _order.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (moves > moveLimit) std::sort(_order.begin(), fresh, before);
+
+    if (fresh != _order.end()) {
+        std::sort(fresh, _order.end(), before);
+        _lastOrder.resize(_order.size());
+        std::merge(_order.begin(), fresh, fresh, _order.end(), _lastOrder.begin(), before);
+        std::swap(_order, _lastOrder);
+    }
+
+    _lastRenderers.clear();
+    for (const Entry& entry : _entries) _lastRenderers.push_back(entry.Renderer);
+}
+
+// Renderers come and go a few at a time, as an effect starts or ends. Around such a change, the renderers at the start
+// and at the end of the hierarchy are those of the last sort, and keep their order; those in between follow them.
+std::size_t RenderQueue::CarryOverOrder() {
+    const std::size_t count = _entries.size();
+    const std::size_t lastCount = _lastRenderers.size();
+    const std::size_t common = std::min(count, lastCount);
+    std::size_t head = 0;
+    while (head < common && _entries[head].Renderer == _lastRenderers[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < common - head && _entries[count - 1 - tail].Renderer == _lastRenderers[lastCount - 1 - tail]) ++tail;
+    if (head == count && count == lastCount) return count;
+
+    std::swap(_order, _lastOrder);
+    _order.clear();
+    for (const std::uint32_t last : _lastOrder) {
+        if (last < head) {
+            _order.push_back(last);
+        } else if (last >= lastCount - tail) {
+            _order.push_back(static_cast<std::uint32_t>(last - lastCount + count));
+        }
+    }
+    const std::size_t kept = _order.size();
+    for (std::size_t index = head; index < count - tail; ++index) _order.push_back(static_cast<std::uint32_t>(index));
+    return kept;
 }
 
 void RenderQueue::Visit(const Node& node, const Affine& parent, std::optional<Key> group) {

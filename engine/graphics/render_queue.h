@@ -47,10 +47,20 @@ private:
     void Visit(const Node& node, const Affine& parent, std::optional<Key> group);
     void Place(Entry& entry, std::size_t sequence, const std::optional<Key>& group) const;
     Key KeyOf(const Sorted& sorted, std::size_t sequence) const;
+    void Sort();
+    /// Gives how many of `_order` were carried over; the new ones follow.
+    std::size_t CarryOverOrder();
 
     Projection _view;
     Include _include = Include::ActiveOnly;
+    /// In the hierarchy's order.
     std::vector<Entry> _entries;
+    /// Of the entries, in drawing order.
+    std::vector<std::uint32_t> _order;
+    /// Those of the last sort, in the hierarchy's order. Only compared, never followed: some may be gone.
+    std::vector<const Engine::Renderer*> _lastRenderers;
+    /// Room for one order while the next is made from it.
+    std::vector<std::uint32_t> _lastOrder;
     std::unordered_map<const std::type_info*, Kind> _kinds;
 };
 

@@ -87,7 +87,8 @@ void UiTree::Add(const RectTransform& rect, Context context) {
     Node& node = rect.GetNode();
     bool clips = rect._clip;
     for (const auto& component : node.Components()) {
-        if (!component->Enabled() && !context.Everything) continue;
+        // The rectangle is neither drawn nor touched, and it is on every node here: it is spared the casts.
+        if (component.get() == &rect || (!component->Enabled() && !context.Everything)) continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
             _items.push_back({ItemKind::Graphic, &node, graphic, rect._rect, context});
         } else if (const auto* handler = dynamic_cast<const IPointerHandler*>(component.get())) {
@@ -118,6 +119,7 @@ void UiTree::AddChild(Node& child, Context context) {
 
 bool UiTree::Restyle(const RectTransform& rect, Context& context) {
     for (const auto& component : rect.GetNode().Components()) {
+        if (component.get() == &rect) continue;  // It styles nothing.
         if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
             if (!canvas->Enabled() && !context.Everything) return false;
             if (canvas->OverrideSorting()) context.Order = canvas->SortingOrder();

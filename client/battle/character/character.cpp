@@ -98,9 +98,12 @@ void Character::OnDie() {
 }
 
 void Character::Update() {
-    // A copy, since one component may switch another.
-    for (const auto& component : _activeComponents.Values()) {
-        if (component->IsActive()) component->OnUpdate();
+    // A copy, since one component may switch another. Nothing is destroyed before the frame ends, so plain pointers
+    // do; one that was gone already is null, and raises as its handle would.
+    _updating.clear();
+    for (const auto& [type, component] : _activeComponents) _updating.push_back(component.Get());
+    for (ICharacterComponent* component : _updating) {
+        if (Base::Required(component, "A scene object").IsActive()) component->OnUpdate();
     }
 }
 

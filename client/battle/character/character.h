@@ -84,6 +84,8 @@ private:
 
     ComponentMap _activeComponents;
     ComponentMap _allComponents;
+    /// What `Update` goes through.
+    std::vector<ICharacterComponent*> _updating;
     int _id = 0;
     int _characterIndex = 0;
     std::optional<int> _playerIndex;

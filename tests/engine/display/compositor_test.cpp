@@ -25,6 +25,19 @@ constexpr const char* kHidden = R"({"children": [
          "Image": {"sprite": "art/blue.svg"}}]}
 ]})";
 
+// Coloured so that the draw list tells them apart. The pair's two parts have one place in the order.
+constexpr const char* kCrowd = R"({"children": [
+    {"name": "Camera", "position": [0, 30, 30], "rotation": [45, 180, 0], "Camera": {}},
+    {"name": "Front", "position": [0, 0, 4], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#0000FF"}},
+    {"name": "Back", "position": [0, 0, -4], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FF0000"}},
+    {"name": "Middle", "position": [1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#00FF00"}},
+    {"name": "Pair", "position": [-1, 0, 2], "SortingGroup": {}, "children": [
+        {"name": "Left", "position": [-1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FFFF00"}},
+        {"name": "Right", "position": [1, 0, 0], "SpriteRenderer": {"sprite": "art/red.svg", "color": "#00FFFF"}}]},
+    {"name": "Late", "active": false, "position": [2, 0, 3],
+     "SpriteRenderer": {"sprite": "art/red.svg", "color": "#FFFFFF"}}
+]})";
+
 class CompositorTest : public testing::Test, public Testing::TestWorld {
 protected:
     CompositorTest() {
@@ -43,6 +56,15 @@ protected:
         root.Find("Hud/Panel")->SetActive(true);
         root.Find("Hud/Panel")->GetComponent<CanvasGroup>()->SetAlpha(1);
         Step();
+    }
+
+    /// The colours of what is drawn, from the first to the last.
+    std::vector<Pixel> DrawnColours() {
+        std::vector<Pixel> colours;
+        for (const DrawList::Vertex& vertex : _compositor.Compose().Vertices) {
+            if (colours.empty() || colours.back() != vertex.Tint) colours.push_back(vertex.Tint);
+        }
+        return colours;
     }
 
     Compositor _compositor{World};
@@ -76,6 +98,26 @@ TEST_F(CompositorTest, ShowsWhatIsStillBeingPreparedAtOnceOnScreenAndSoonInTheWo
         surface.Draw(_compositor.Compose());
         return picture.At(340, 360) == kRed && picture.At(940, 360) == kGreen;
     }));
+}
+
+TEST_F(CompositorTest, DrawsFromTheBackToTheFrontAsThingsMoveComeAndGo) {
+    constexpr Pixel kYellow{255, 255, 0, 255};
+    constexpr Pixel kCyan{0, 255, 255, 255};
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    Node& root = LoadScene(kCrowd);
+    EXPECT_EQ(DrawnColours(), (std::vector{kRed, kGreen, kYellow, kCyan, kBlue}));
+
+    root.Find("Back")->SetPosition({0, 0, 8});
+    EXPECT_EQ(DrawnColours(), (std::vector{kGreen, kYellow, kCyan, kBlue, kRed}));
+
+    root.Find("Late")->SetActive(true);
+    EXPECT_EQ(DrawnColours(), (std::vector{kGreen, kYellow, kCyan, kWhite, kBlue, kRed}));
+    root.Find("Middle")->SetActive(false);
+    EXPECT_EQ(DrawnColours(), (std::vector{kYellow, kCyan, kWhite, kBlue, kRed}));
+
+    root.Find("Pair/Right")->SetSiblingIndex(0);
+    root.Find("Late")->SetPosition({2, 0, -6});
+    EXPECT_EQ(DrawnColours(), (std::vector{kWhite, kCyan, kYellow, kBlue, kRed}));
 }
 
 }  // namespace
