@@ -24,7 +24,13 @@ public:
     SmallVector() = default;
     SmallVector(const SmallVector& other) {
         Reserve(other._size);
-        std::uninitialized_copy(other.begin(), other.end(), begin());
+        try {
+            std::uninitialized_copy(other.begin(), other.end(), begin());
+        } catch (...) {
+            // No destructor runs for what was never built.
+            Release();
+            throw;
+        }
         _size = other._size;
     }
     SmallVector(SmallVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { Take(other); }

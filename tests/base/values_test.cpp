@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,37 @@ TEST(OrderedMapTest, CopiesAndMovesBetweenSmallAndLargeMapsKeepOnlyTheSourcesEnt
         expectHolds(OrderedMap<int, std::string>(std::move(grown)), from + 1);
         expectHolds(source, from);
     }
+}
+
+TEST(OrderedMapTest, ACopyThatFailsPartWayLeavesNothingBehind) {
+    // Counts what is alive, and fails a copy once the copies run out. (Room left behind on the heap shows under the
+    // address sanitizer.)
+    struct Counts {
+        int Alive = 0;
+        int CopiesLeft = 0;
+    };
+    struct Fragile {
+        explicit Fragile(Counts& counts) : Of(&counts) { ++Of->Alive; }
+        Fragile(const Fragile& other) : Of(other.Of) {
+            if (Of->CopiesLeft-- == 0) throw std::runtime_error("no room");
+            ++Of->Alive;
+        }
+        Fragile(Fragile&& other) noexcept : Of(other.Of) { ++Of->Alive; }
+        Fragile& operator=(const Fragile&) = default;
+        ~Fragile() { --Of->Alive; }
+
+        Counts* Of;
+    };
+    Counts counts;
+    {
+        OrderedMap<int, Fragile> map;
+        for (int key = 0; key < 4; ++key) map.Add(key, Fragile(counts));
+        counts.CopiesLeft = 2;
+        using Map = OrderedMap<int, Fragile>;
+        EXPECT_THROW(Map{map}, std::runtime_error);
+        EXPECT_EQ(counts.Alive, 4);
+    }
+    EXPECT_EQ(counts.Alive, 0);
 }
 
 TEST(GuidTest, TextSwapsTheFirstThreeGroups) {
