@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -21,7 +20,7 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    SmallVector() = default;
+    SmallVector() {}
     SmallVector(const SmallVector& other) {
         Reserve(other._size);
         try {
@@ -112,8 +111,8 @@ private:
     static T* Allocate(std::size_t capacity) { return std::allocator<T>().allocate(capacity); }
     static void Deallocate(T* items, std::size_t capacity) { std::allocator<T>().deallocate(items, capacity); }
 
-    T* Inline() { return std::launder(reinterpret_cast<T*>(_inline)); }
-    const T* Inline() const { return std::launder(reinterpret_cast<const T*>(_inline)); }
+    T* Inline() { return _inline; }
+    const T* Inline() const { return _inline; }
     T* Data() { return _heap ? _heap : Inline(); }
     const T* Data() const { return _heap ? _heap : Inline(); }
 
@@ -164,7 +163,10 @@ private:
     T* _heap = nullptr;
     std::size_t _size = 0;
     std::size_t _capacity = N;
-    alignas(T) std::byte _inline[N * sizeof(T)];
+    /// Room for the items, which live only while the vector holds them.
+    union {
+        T _inline[N];
+    };
 };
 
 }  // namespace Base

@@ -182,7 +182,9 @@ private:
 
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
-        while (_wanted.wait(lock, stop, [this] { return !_urgent.empty() || !_ahead.empty(); })) {
+        // Once stopped, what is still queued is left unmade.
+        while (_wanted.wait(lock, stop, [this] { return !_urgent.empty() || !_ahead.empty(); }) &&
+               !stop.stop_requested()) {
             std::deque<Order>& queue = _urgent.empty() ? _ahead : _urgent;
             Order order = std::move(queue.front());
             queue.pop_front();
