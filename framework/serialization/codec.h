@@ -29,8 +29,8 @@ class EntityBase;
 /// | ... of a string or a collection | no flag: absent is written as empty, and reads back as present  |
 /// | optional date                   | no flag: absent is eight zero bytes                             |
 ///
-/// A count comes from the peer, so no more is reserved for it than the input that is left could hold; a negative one is
-/// an empty collection.
+/// A count comes from the peer, so no more is reserved for it than the input that is left could hold, and 1,024 items
+/// at most; a negative one is an empty collection.
 template <class T>
 struct Codec;
 
@@ -66,8 +66,9 @@ template <class T>
 std::vector<T> ReadItems(ITypeReader& reader) {
     std::vector<T> items;
     const int count = reader.ReadInt();
-    // A false count reserves no more items than there are bytes left.
-    if (count > 0) items.reserve(std::min(static_cast<std::size_t>(count), reader.Remaining()));
+    // A false count reserves no more items than there are bytes left, nor more than a real list is likely to hold.
+    constexpr std::size_t kMostReserved = 1024;
+    if (count > 0) items.reserve(std::min({static_cast<std::size_t>(count), reader.Remaining(), kMostReserved}));
     for (int left = count; left > 0; --left) items.push_back(Velmor::Read<T>(reader));
     return items;
 }
