@@ -167,27 +167,43 @@ void Painter::DrawText(const TextLayout& text, const Affine& toScreen, const Tex
     const Rect reach = Rect::FromCenter(text.Bounds.Center(), text.Bounds.Size() + text.Size);
     if (text.Glyphs.empty() || !IsVisible(toScreen, reach, paint.Color.A)) return;
 
-    const Color rim = paint.OutlineColor.WithAlpha(paint.OutlineColor.A * paint.Color.A);
-    if (paint.Shadow != 0) {
-        DrawLetters(text, toScreen * Affine{.Origin = {0, -paint.Shadow}}, paint.Outline, rim);
-    }
-    if (paint.Outline > 0) DrawLetters(text, toScreen, paint.Outline, rim);
-    DrawLetters(text, toScreen, 0, paint.Color);
-}
-
-void Painter::DrawLetters(const TextLayout& text, const Affine& toScreen, float spread, Color color) {
     const bool snaps = Snaps(toScreen);
     const float wanted = std::clamp(text.Size * Largest(toScreen.Scale()) * kLetterDensity, 4.0f, kLargestLetter);
-    const float size = std::round(snaps ? wanted : std::exp2(std::floor(3 * std::log2(wanted)) / 3));
-    const float texel = text.Size / size;
+    const auto size = static_cast<int>(std::round(snaps ? wanted : std::exp2(std::floor(3 * std::log2(wanted)) / 3)));
+    const float texel = text.Size / static_cast<float>(size);
 
-    // What stands still is read at once; what moves or grows may show its letters a frame or two late.
+    // What stands still is read at once; what moves or grows may show a frame or two late, but whole, with no gaps
+    // where its letters are still being made. The shadow takes the rim's letters.
     const Atlas::Wait wait = snaps ? Atlas::Wait::Yes : Atlas::Wait::No;
-    for (const TextLayout::Glyph& letter : text.Glyphs) {
-        const Atlas::Glyph glyph =
-            _atlas.Letter(text.Font, letter.Letter, static_cast<int>(size), spread / texel, wait);
+    _letters.clear();
+    bool isWhole = true;
+    const auto takeLetters = [&](float spread) {
+        for (const TextLayout::Glyph& letter : text.Glyphs) {
+            const Atlas::Glyph& glyph =
+                _letters.emplace_back(_atlas.Letter(text.Font, letter.Letter, size, spread / texel, wait));
+            isWhole &= !glyph.Region.IsComing;
+        }
+    };
+    if (paint.Outline > 0) takeLetters(paint.Outline);
+    takeLetters(0);
+    if (!isWhole) return;
+
+    const std::span<const Atlas::Glyph> letters(_letters);
+    const std::span<const Atlas::Glyph> fill = letters.last(text.Glyphs.size());
+    const std::span<const Atlas::Glyph> rim = paint.Outline > 0 ? letters.first(text.Glyphs.size()) : fill;
+    const Color rimColor = paint.OutlineColor.WithAlpha(paint.OutlineColor.A * paint.Color.A);
+    if (paint.Shadow != 0) DrawLetters(text, rim, toScreen * Affine{.Origin = {0, -paint.Shadow}}, texel, rimColor);
+    if (paint.Outline > 0) DrawLetters(text, rim, toScreen, texel, rimColor);
+    DrawLetters(text, fill, toScreen, texel, paint.Color);
+}
+
+void Painter::DrawLetters(const TextLayout& text, std::span<const Atlas::Glyph> glyphs, const Affine& toScreen,
+                          float texel, Color color) {
+    const bool snaps = Snaps(toScreen);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Atlas::Glyph& glyph = glyphs[i];
         if (glyph.Area.IsEmpty()) continue;
-        Affine fromPen = toScreen * Affine::From(letter.Pen, 0, {texel, texel});
+        Affine fromPen = toScreen * Affine::From(text.Glyphs[i].Pen, 0, {texel, texel});
         if (snaps) fromPen.Origin.y = std::round(fromPen.Origin.y);
         AddQuad(ShapeOf(glyph.Region, fromPen, glyph.Area, color, {}), glyph.Area, glyph.Region.Uv);
     }

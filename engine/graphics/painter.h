@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/text_layout.h"
 
@@ -67,7 +70,9 @@ private:
     Rect Snapped(const Affine& toScreen, const Rect& area) const;
     Atlas::Region RegionFor(const Sprite& sprite, const Affine& toScreen, glm::vec2 size);
     Shape ShapeOf(const Atlas::Region& region, const Affine& toScreen, const Rect& area, Color color, Fill fill) const;
-    void DrawLetters(const TextLayout& text, const Affine& toScreen, float spread, Color color);
+    /// `glyphs` are those of the text's letters, in their order.
+    void DrawLetters(const TextLayout& text, std::span<const Atlas::Glyph> glyphs, const Affine& toScreen, float texel,
+                     Color color);
     void AddQuad(const Shape& shape, const Rect& area, const Rect& uv);
 
     DrawList& _list;
@@ -77,6 +82,8 @@ private:
     Color _tint;
     bool _pixelExact = false;
     bool _drawingHidden = false;
+    /// Room for the letters of one text, kept from text to text.
+    std::vector<Atlas::Glyph> _letters;
 };
 
 }  // namespace Engine

@@ -184,5 +184,28 @@ TEST(Atlas, MakesWhatMovesOrGrowsAsideAndDrawsTheNearestSizeMeanwhile) {
     EXPECT_EQ(list.Uploads.size(), 2);
 }
 
+TEST(Painter, ShowsWhatMovesOrGrowsWithAllItsLettersOrNone) {
+    Fonts fonts;
+    Atlas atlas(fonts);
+    DrawList list;
+    // Not pixel-exact: as for what moves or grows.
+    const Affine toScreen = Affine::From({50, 50}, 0, {1, 1});
+    const TextPaint paint{.Color = Color::White(), .Outline = 2};
+    const auto draw = [&](std::string_view text) {
+        list.Clear();
+        Painter(list, atlas, {100, 100})
+            .DrawText(TextLayout::Of(fonts, text, {}, {{-50, -20}, {50, 20}}), toScreen, paint);
+        atlas.FinishFrame(list);
+        return list.Vertices.size();
+    };
+    ASSERT_TRUE(Testing::PollUntil([&] { return draw("Bonk") > 0; }));
+    const std::size_t word = draw("Bonk");
+
+    // The new letter has no other size to stand in for it; the rest are there, but the word waits for it.
+    EXPECT_EQ(draw("Bonk!"), 0);
+    ASSERT_TRUE(Testing::PollUntil([&] { return draw("Bonk!") > 0; }));
+    EXPECT_GT(draw("Bonk!"), word);
+}
+
 }  // namespace
 }  // namespace Engine
