@@ -53,6 +53,7 @@ void ControlsPanel::VirtualMoveInput(Engine::Vector2 direction) {
 void ControlsPanel::OnOpen() {
     _inputProvider->SetLastInputTime(-1);
     _tutorial->SetActive(true);
+    FindDimmers();
 }
 
 void ControlsPanel::Update() {
@@ -60,13 +61,19 @@ void ControlsPanel::Update() {
     if (_tutorialLook && _tutorial->ActiveSelf()) _tutorialLook->SetAlpha(IsCovered() ? 0.0f : 1.0f);
 }
 
-bool ControlsPanel::IsCovered() const {
-    for (const Services::ICustomPanel* panel : _panelsProvider->Get()) {
+void ControlsPanel::FindDimmers() {
+    _dimmers.clear();
+    for (Services::ICustomPanel* panel : _panelsProvider->Get()) {
         const auto* component = dynamic_cast<const Engine::Component*>(panel);
-        if (!component || component == this || !panel->IsOpened()) continue;
+        if (!component || component == this) continue;
         // A window dims what is behind it; an overlay has no dimmer and leaves the hint in view.
-        const Engine::Node* dimmer = component->GetNode().Find("Dimmer");
-        if (dimmer && dimmer->ActiveInHierarchy()) return true;
+        if (Engine::Node* dimmer = component->GetNode().Find("Dimmer")) _dimmers.push_back({panel, dimmer});
+    }
+}
+
+bool ControlsPanel::IsCovered() const {
+    for (const auto& [panel, dimmer] : _dimmers) {
+        if (panel && panel->IsOpened() && dimmer && dimmer->ActiveInHierarchy()) return true;
     }
     return false;
 }

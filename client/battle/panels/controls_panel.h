@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/services/panels/custom_panel_base.h"
 #include "engine/container/injected.h"
 #include "engine/scene/component.h"
@@ -50,6 +52,8 @@ private:
     void OnOpen() override;
     void OnClose() override { _joystickZone->ResetJoy(); }
     void Update() override;
+    /// The other panels' dimmers, looked up once as the panel opens: the panels are there from the scene's start.
+    void FindDimmers();
     /// True while another open panel dims the screen, and with it the hint.
     bool IsCovered() const;
 
@@ -60,6 +64,12 @@ private:
 
     Engine::Injected<IInputProvider> _inputProvider;
     Engine::Injected<Services::IPanelsProvider> _panelsProvider;
+
+    struct Dimmed {
+        Engine::Ref<Services::ICustomPanel> Panel;
+        Engine::Ref<Engine::Node> Dimmer;
+    };
+    std::vector<Dimmed> _dimmers;
 };
 
 }  // namespace Code::Battle

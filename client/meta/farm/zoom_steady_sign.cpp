@@ -14,7 +14,9 @@ void ZoomSteadySign::Describe(Engine::Schema<ZoomSteadySign>& schema) {
 void ZoomSteadySign::LateUpdate() {
     const Engine::Camera* camera = Engine::Camera::Main(GetWorld());
     if (!camera || _nearestSize <= 0) return;
-    GetNode().SetLocalScale(_scale * std::max(1.0f, camera->OrthographicSize() / _nearestSize));
+    // Set only on a change: each setting makes the sign's whole subtree work its place out again.
+    const Engine::Vector3 scale = _scale * std::max(1.0f, camera->OrthographicSize() / _nearestSize);
+    if (scale != GetNode().LocalScale()) GetNode().SetLocalScale(scale);
 }
 
 }  // namespace Code::Meta

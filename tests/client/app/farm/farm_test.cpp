@@ -4,6 +4,7 @@
 #include "client/services/stages/current_stage_provider.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "shared/model/profile/player.h"
 #include "tests/client/app/farm/farm_fixture.h"
 #include "tools/dev-server/server.h"
@@ -176,10 +177,16 @@ TEST_F(FarmTest, OverlayCountsHammersZoomsAndOpensTheSettings) {
     Advance(2s);
     EXPECT_EQ(Camera().OrthographicSize(), near);
 
+    // The walking hint, still waiting for the first move, hides behind the window and comes back after it.
+    const auto& hint = *NodeAt("ControlsPanel/Tutorial").GetComponent<Engine::CanvasGroup>();
+    EXPECT_EQ(hint.Alpha(), 1);
     Tap("SettingsButton");
     Advance(500ms);
+    EXPECT_EQ(hint.Alpha(), 0);
     Tap("SettingsPanel/CloseButton");
     EXPECT_FALSE(IsShown("SettingsPanel"));
+    Step();
+    EXPECT_EQ(hint.Alpha(), 1);
     EXPECT_TRUE(Walk({0, 0, 3}));
 
     Find<FarmOverlayPanel>().Close();
