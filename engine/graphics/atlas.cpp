@@ -365,7 +365,7 @@ void Atlas::EndPreparing() {
     Batch& batch = *_prepared;
     if (batch.Jobs.empty()) return _prepared.reset();
 
-    std::ranges::sort(batch.Jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    SortLargestFirst(batch.Jobs);
     batch.Coverage.resize(batch.Jobs.size());
     batch.States = std::make_unique<std::atomic<int>[]>(batch.Jobs.size());
     batch.IsHandedOver.resize(batch.Jobs.size());
@@ -492,9 +492,13 @@ int Atlas::FreePage() {
     return page;
 }
 
+void Atlas::SortLargestFirst(std::vector<Job>& jobs) {
+    // So that no thread is left alone with a big picture at the end.
+    std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+}
+
 void Atlas::RunJobs() {
-    // Largest first, so that no thread is left alone with a big picture at the end.
-    std::ranges::sort(_jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    SortLargestFirst(_jobs);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++) {
