@@ -49,6 +49,12 @@ void MeasureCoverage(const Bitmap& padded, Atlas::Region& region) {
     }
 }
 
+/// What was measured apart, for the region that shows the pixels.
+void TakeCoverage(Atlas::Region& region, const Atlas::Region& measured) {
+    region.Opaque = measured.Opaque;
+    region.Bands = measured.Bands;
+}
+
 /// The sprite at the region's size, padded for filtering; measures the region's coverage too.
 Bitmap Rasterized(const Sprite& sprite, Atlas::Region& region) {
     Bitmap pixels = sprite.Rasterize(region.Size).PaddedForFiltering();
@@ -398,8 +404,7 @@ void Atlas::HandOverPrepared(bool all) {
             upload.Pixels = Rasterized(made.Sprite, coverage);
         }
         Region& region = *std::ranges::find(_sprites.at(made.Sprite), made.Size, &Region::Size);
-        region.Opaque = coverage.Opaque;
-        region.Bands = coverage.Bands;
+        TakeCoverage(region, coverage);
         region.Pending = false;
         _uploads.push_back(std::move(upload));
         batch.IsHandedOver[job] = true;
@@ -433,8 +438,7 @@ void Atlas::HandOverRefined() {
         std::vector<Region>& regions = _sprites[sprite.Sprite];
         if (std::ranges::find(regions, sprite.Size, &Region::Size) != regions.end()) continue;
         Region region = Reserve(sprite.Size);
-        region.Opaque = sprite.Made.Opaque;
-        region.Bands = sprite.Made.Bands;
+        TakeCoverage(region, sprite.Made);
         _uploads.back().Pixels = std::move(sprite.Pixels);
         regions.push_back(region);
     }
