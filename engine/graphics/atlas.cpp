@@ -49,6 +49,12 @@ void MeasureCoverage(const Bitmap& padded, Atlas::Region& region) {
     }
 }
 
+/// What was measured apart, for the region that shows the pixels.
+void TakeCoverage(Atlas::Region& region, const Atlas::Region& measured) {
+    region.Opaque = measured.Opaque;
+    region.Bands = measured.Bands;
+}
+
 /// The sprite at the region's size, padded for filtering; measures the region's coverage too.
 Bitmap Rasterized(const Sprite& sprite, Atlas::Region& region) {
     Bitmap pixels = sprite.Rasterize(region.Size).PaddedForFiltering();
@@ -365,7 +371,7 @@ void Atlas::EndPreparing() {
     Batch& batch = *_prepared;
     if (batch.Jobs.empty()) return _prepared.reset();
 
-    std::ranges::sort(batch.Jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    SortLargestFirst(batch.Jobs);
     batch.Coverage.resize(batch.Jobs.size());
     batch.States = std::make_unique<std::atomic<int>[]>(batch.Jobs.size());
     batch.IsHandedOver.resize(batch.Jobs.size());
@@ -398,8 +404,7 @@ void Atlas::HandOverPrepared(bool all) {
             upload.Pixels = Rasterized(made.Sprite, coverage);
         }
         Region& region = *std::ranges::find(_sprites.at(made.Sprite), made.Size, &Region::Size);
-        region.Opaque = coverage.Opaque;
-        region.Bands = coverage.Bands;
+        TakeCoverage(region, coverage);
         region.Pending = false;
         _uploads.push_back(std::move(upload));
         batch.IsHandedOver[job] = true;
@@ -433,8 +438,7 @@ void Atlas::HandOverRefined() {
         std::vector<Region>& regions = _sprites[sprite.Sprite];
         if (std::ranges::find(regions, sprite.Size, &Region::Size) != regions.end()) continue;
         Region region = Reserve(sprite.Size);
-        region.Opaque = sprite.Made.Opaque;
-        region.Bands = sprite.Made.Bands;
+        TakeCoverage(region, sprite.Made);
         _uploads.back().Pixels = std::move(sprite.Pixels);
         regions.push_back(region);
     }
@@ -492,9 +496,13 @@ int Atlas::FreePage() {
     return page;
 }
 
+void Atlas::SortLargestFirst(std::vector<Job>& jobs) {
+    // So that no thread is left alone with a big picture at the end.
+    std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+}
+
 void Atlas::RunJobs() {
-    // Largest first, so that no thread is left alone with a big picture at the end.
-    std::ranges::sort(_jobs, std::greater(), [](const Job& job) { return job.Size.x * job.Size.y; });
+    SortLargestFirst(_jobs);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < _jobs.size(); i = next++) {

@@ -102,6 +102,7 @@ private:
     /// `sprite` is that of a region that may be pending.
     const Region& Use(const Region& region, const Sprite* sprite = nullptr);
     int FreePage();
+    static void SortLargestFirst(std::vector<Job>& jobs);
     void RunJobs();
     /// The same letter at another size, scaled to this one.
     std::optional<Glyph> LetterStandIn(Font font, char32_t letter, int size, float spread);
