@@ -17,27 +17,23 @@ namespace {
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 
-/// Feeds `input` through an initialized stream by `step`, and ends the stream by `end`.
-Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int flush, int (*end)(z_stream*),
-           std::size_t maxSize) {
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&stream, end);
+void Check(int status, const z_stream& stream) {
+    if (status != Z_OK && status != Z_STREAM_END) {
+        throw Base::FormatError(std::string("Bad gzip stream: ") + (stream.msg ? stream.msg : "it ends early"));
+    }
+}
+
+void Append(Bytes& output, const std::uint8_t* begin, const std::uint8_t* end, std::size_t maxSize) {
+    output.insert(output.end(), begin, end);
+    if (output.size() > maxSize) throw Base::FormatError("Bad gzip stream: its content is too large");
+}
+
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+void Feed(z_stream& stream, ByteSpan input) {
     if (input.size() > std::numeric_limits<uInt>::max()) throw Base::ArgumentError("Too many bytes for gzip");
     stream.next_in = input.data();
     stream.avail_in = static_cast<uInt>(input.size());
-
-    Bytes output;
-    std::array<std::uint8_t, 16384> chunk{};
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = chunk.data();
-        stream.avail_out = chunk.size();
-        status = step(&stream, flush);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            throw Base::FormatError(std::string("Bad gzip stream: ") + (stream.msg ? stream.msg : "it ends early"));
-        }
-        output.insert(output.end(), chunk.data(), stream.next_out);
-        if (output.size() > maxSize) throw Base::FormatError("Bad gzip stream: its content is too large");
-    }
-    return output;
 }
 
 }  // namespace
@@ -47,13 +43,44 @@ Bytes Compress(ByteSpan bytesToCompress) {
     if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw Base::Error("The gzip compressor can't be started");
     }
-    return Pump(stream, bytesToCompress, &deflate, Z_FINISH, &deflateEnd, std::numeric_limits<std::size_t>::max());
+    const StreamGuard guard(&stream, &deflateEnd);
+    Feed(stream, bytesToCompress);
+
+    Bytes output;
+    std::array<std::uint8_t, 16384> chunk{};
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        status = deflate(&stream, Z_FINISH);
+        Check(status, stream);
+        Append(output, chunk.data(), stream.next_out, std::numeric_limits<std::size_t>::max());
+    }
+    return output;
 }
 
+// A gzip file may hold several members one after another, and stands for all of their contents in order. Whatever
+// follows a member must be another member: trailing bytes of anything else mean the input is not what it claims.
 Bytes Decompress(ByteSpan bytesToDecompress, std::size_t maxSize) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw Base::Error("The gzip decompressor can't be started");
-    return Pump(stream, bytesToDecompress, &inflate, Z_NO_FLUSH, &inflateEnd, maxSize);
+    const StreamGuard guard(&stream, &inflateEnd);
+    Feed(stream, bytesToDecompress);
+
+    Bytes output;
+    std::array<std::uint8_t, 16384> chunk{};
+    for (;;) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        Check(status, stream);
+        Append(output, chunk.data(), stream.next_out, maxSize);
+        if (status != Z_STREAM_END) continue;
+        if (stream.avail_in == 0) return output;
+        if (stream.avail_in < 2 || stream.next_in[0] != 0x1f || stream.next_in[1] != 0x8b) {
+            throw Base::FormatError("Bad gzip stream: it is followed by bytes that are not gzip");
+        }
+        inflateReset(&stream);
+    }
 }
 
 }  // namespace Velmor::CompressHelper

@@ -20,5 +20,24 @@ TEST(CompressHelperTest, GivesBackWhatWasCompressedAndRefusesAnythingElse) {
     EXPECT_THROW(Decompress(packed, content.size() - 1), Base::FormatError);
 }
 
+TEST(CompressHelperTest, GivesBackEveryMemberOfAStreamAndRefusesWhatFollowsThatIsNot) {
+    const Bytes first{1, 2, 3};
+    const Bytes second(40'000, 9);
+    Bytes joined = Compress(first);
+    const Bytes tail = Compress(second);
+    joined.insert(joined.end(), tail.begin(), tail.end());
+
+    Bytes expected = first;
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(Decompress(joined), expected);
+    EXPECT_THROW(Decompress(joined, expected.size() - 1), Base::FormatError);
+
+    for (const Bytes& garbage : {Bytes{0}, Bytes{0x1f}, Bytes{0x1f, 0x8b}, Bytes{'x', 'y', 'z'}}) {
+        Bytes spoiled = joined;
+        spoiled.insert(spoiled.end(), garbage.begin(), garbage.end());
+        EXPECT_THROW(Decompress(spoiled), Base::FormatError) << Hex(garbage);
+    }
+}
+
 }  // namespace
 }  // namespace Velmor
