@@ -138,6 +138,20 @@ TEST(StorageBlobTest, AnAbsentValueIsASingleFalseFlag) {
         storage);
 }
 
+TEST(StorageBlobTest, AnOffersKindOfItemIsAWholeIntAndIsKeptAsItCame) {
+    for (const auto& [itemType, hex] :
+         {std::pair{300, "02 2c 01"}, {-1, "02 ff ff"}, {100000, "03 a0 86 01 00"}, {24, "01 18"}}) {
+        ShopItem offer;
+        offer.ItemType = static_cast<GameItemType>(itemType);
+        const Velmor::Bytes bytes = Encode(offer);
+        EXPECT_NE(Hex(bytes).find(hex), std::string::npos) << Hex(bytes);
+
+        const auto back = Decode<ShopItem>(bytes);
+        EXPECT_EQ(static_cast<int>(back.ItemType), itemType);
+        EXPECT_EQ(Hex(Encode(back)), Hex(bytes));
+    }
+}
+
 TEST(StorageBlobTest, TheBlobIsTheTablesInOrderThroughGzip) {
     const Velmor::Bytes tables = FromHex(OneOfEachHex());
     EXPECT_EQ(Hex(Decompress(StorageBlob::Pack(OneOfEach()))), Hex(tables));
