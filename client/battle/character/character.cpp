@@ -77,10 +77,15 @@ void Character::FaceAwayFrom(Engine::Vector3 lastPosition) {
 }
 
 void Character::FaceToward(Engine::Vector3 point) {
+    if (const auto direction = DirectionToward(GetNode().Position(), point)) SetDirection(*direction);
+}
+
+std::optional<SheepDirection> Character::DirectionToward(Engine::Vector3 from, Engine::Vector3 point) {
     // A root's yaw of 180 is not exact, so a walk straight up the screen drifts sideways by a hair.
     constexpr float kDrift = 1e-5f;
-    const float step = point.x - GetNode().Position().x;
-    if (std::abs(step) > kDrift) SetDirection(step > 0 ? SheepDirection::Left : SheepDirection::Right);
+    const float step = point.x - from.x;
+    if (std::abs(step) <= kDrift) return std::nullopt;
+    return step > 0 ? SheepDirection::Left : SheepDirection::Right;
 }
 
 void Character::Flip() {

@@ -69,6 +69,8 @@ public:
     void FaceAwayFrom(Engine::Vector3 lastPosition);
     /// Faces `point`, as an attacker faces the one it butts. Straight above or below it changes nothing.
     void FaceToward(Engine::Vector3 point);
+    /// The way that one standing at `from` faces `point`; none when `point` is straight above or below it.
+    static std::optional<SheepDirection> DirectionToward(Engine::Vector3 from, Engine::Vector3 point);
     void Flip();
 
     void OnDie();

@@ -23,6 +23,13 @@ void AnimationController::Describe(Engine::Schema<AnimationController>& schema) 
 void AnimationController::SetTarget(ISTarget* target) {
     _sTarget = target;
     _startLerpTime = GetClock().Time();
+    _glideDirection.reset();
+    if (!target) return;
+    // The facing that the attacker will have at its place, head to head with the target, taken once: turning towards
+    // the target all the way would flip it as it passes the target on its way round.
+    const Engine::Vector3 place = target->SPoint().Position();
+    _glideDirection = Character::DirectionToward(place, target->Position());
+    if (!_glideDirection) _glideDirection = Character::DirectionToward(GetNode().Position(), target->Position());
 }
 
 void AnimationController::OnActivate() {
@@ -54,8 +61,8 @@ void AnimationController::ClearFlags() {
 }
 
 void AnimationController::Glide() {
-    // Also when the target has turned since the attack began, as the middle one of a chain does for its own target.
-    GetCharacter().FaceToward(_sTarget->Position());
+    // Held also when something else has turned the attacker since, or the target has turned.
+    if (_glideDirection) GetCharacter().SetDirection(*_glideDirection);
     const Engine::Vector3 position = GetNode().Position();
     const Engine::Vector3 goal = _sTarget->SPoint().Position() * Engine::Vector3(1, 0, 1);
     if (glm::distance(position, goal) < 1e-5f) return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
+#include "client/battle/character/character.h"
 #include "client/battle/character/character_component.h"
 
 namespace Engine {
@@ -42,6 +44,7 @@ private:
     Engine::Vector3 _lastPosition{0};
     Engine::Ref<ISTarget> _sTarget;
     float _startLerpTime = 0;
+    std::optional<SheepDirection> _glideDirection;
     bool _inAttackAnim = false;
     bool _fatigueAnim = false;
     bool _busyAnim = false;

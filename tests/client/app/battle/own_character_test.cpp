@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/battle/attack/attack_event_emulator.h"
 #include "client/battle/attack/player_target_finder.h"
 #include "client/battle/presentation/decelerator.h"
@@ -106,6 +108,26 @@ TEST_F(OwnCharacterTest, AnAttackHoldsTheRamScoresAndTiresItUntilItRecovers) {
     ASSERT_TRUE(StepUntil([&] { return !Stats().IsTired() || Stats().InAttack(); }));
     EXPECT_FALSE(Stats().InAttack());
     EXPECT_TRUE(StepUntil([&] { return Stats().InAttack(); }, 200ms));
+}
+
+TEST_F(OwnCharacterTest, AnAttackerThatGlidesRoundItsTargetKeepsTheFacingItEndsWith) {
+    PlaceStanding(kSheep, {4, 0, 6});
+    Begin();
+    Character& sheep = Nearest(CharacterType::Sheep);
+    // Its place is on the far side of the sheep, so the glide passes it.
+    sheep.SetDirection(SheepDirection::Right);
+
+    Steer({1, 0, 0});
+    ASSERT_TRUE(StepUntilAttacks(Me(), sheep));
+    Halt();
+    std::set<SheepDirection> facings;
+    for (int frame = 0; frame < 40; ++frame) {
+        facings.insert(Me().Direction());
+        Step(1);
+    }
+
+    EXPECT_LT(DistanceTo(StateOf(sheep).SPoint().Position()), 0.001f);
+    EXPECT_EQ(facings, std::set{SheepDirection::Right});
 }
 
 TEST_F(OwnCharacterTest, AnAttackThatGlidesThroughTheFenceEndsInsideIt) {
