@@ -89,6 +89,10 @@ void SettingsPanel::OnOpen() {
     _renameButton->SetInteractable(false);
     _nameField->SetText("");
     _nicknameText->SetText(Nickname());
+    ResetAnalytic();
+}
+
+void SettingsPanel::ResetAnalytic() {
     _visit = {.OldName = Nickname(), .OldSoundVolume = SoundVolume(), .OldMusicVolume = MusicVolume()};
 }
 
@@ -134,7 +138,10 @@ void SettingsPanel::ShowIcons() const {
 }
 
 void SettingsPanel::OnNameFieldChanged(const std::string& text) {
-    const ChangeNameResult result = GetChangeNameResult(text);
+    CheckResult(GetChangeNameResult(text));
+}
+
+void SettingsPanel::CheckResult(ChangeNameResult result) {
     _renameButton->SetInteractable(result == ChangeNameResult::Ok);
     switch (result) {
         case ChangeNameResult::Ok:
@@ -152,16 +159,19 @@ void SettingsPanel::OnNameFieldChanged(const std::string& text) {
             ShowWarning(_illegalCharactersMessage);
             break;
     }
-    if (result == ChangeNameResult::Ok || text.empty()) _warningText->GetNode().SetActive(false);
+    if (result == ChangeNameResult::Ok || _nameField->GetText().empty()) _warningText->GetNode().SetActive(false);
 }
 
 void SettingsPanel::OnRenameButton() {
+    ChangeNickname(_nameField->GetText());
+}
+
+void SettingsPanel::ChangeNickname(const std::string& nickname) {
     const float now = GetClock().Time();
     if (_lastChangeNicknameTime && now < *_lastChangeNicknameTime + _delayForChangeNickname) {
         ShowWarning(_delayMessage);
         return;
     }
-    const std::string nickname = _nameField->GetText();
     if (GetChangeNameResult(nickname) != ChangeNameResult::Ok) return;
 
     Base::Required(_playerStorage->Get(), "The player's profile").NickName = nickname;

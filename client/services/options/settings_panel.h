@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ class Toggle;
 }  // namespace Engine
 namespace Platform {
 class IApplication;
+}
+namespace Shared::Data {
+enum class ChangeNameResult : std::uint8_t;
 }
 namespace Code::Network {
 class IClientPlayerStorage;
@@ -66,6 +70,12 @@ private:
     void OnCreate() final;
     void OnDestroy() final;
 
+    /// Starts tracking what this visit changes.
+    void ResetAnalytic();
+    /// Shows why a name can't be taken, and lets the rename button be pressed only when it can.
+    void CheckResult(Shared::Data::ChangeNameResult result);
+    /// Takes `nickname` when the naming rules allow it and the last rename is long enough ago.
+    void ChangeNickname(const std::string& nickname);
     void Switch(Engine::Slider& slider, float& valueBeforeOff);
     void ShowIcons() const;
     void ShowWarning(const std::string& text) const;

@@ -2,23 +2,31 @@
 
 #include <algorithm>
 
+#include "framework/serialization/serialization_errors.h"
+
 namespace Code::Services {
 
-void UiEventSubscribeDispatcher::Add(std::type_index type, std::shared_ptr<UiEventHandler> handler) {
-    Handlers& handlers = _handlersByType[type];
-    std::erase_if(handlers, [](const auto& known) { return !known->IsAlive(); });
-    if (std::ranges::none_of(handlers, [&](const auto& known) { return known->IsSameAs(*handler); })) {
-        handlers.push_back(std::move(handler));
+void EventHandlerContainer::Add(std::shared_ptr<UiEventHandler> handler) {
+    Check(*handler);
+    std::erase_if(_handlers, [](const auto& known) { return !known->IsAlive(); });
+    if (std::ranges::none_of(_handlers, [&](const auto& known) { return known->IsSameAs(*handler); })) {
+        _handlers.push_back(std::move(handler));
     }
 }
 
-void UiEventSubscribeDispatcher::Remove(std::type_index type, const UiEventHandler& handler) {
-    std::erase_if(_handlersByType[type], [&](const auto& known) { return known->IsSameAs(handler); });
+void EventHandlerContainer::Remove(const UiEventHandler& handler) {
+    Check(handler);
+    std::erase_if(_handlers, [&](const auto& known) { return known->IsSameAs(handler); });
 }
 
-Base::Task<> UiEventSubscribeDispatcher::Dispatch(std::type_index type, const UiEvent& message) {
-    // `message` is the caller's: it is not used after the first wait.
-    const std::vector<Base::Task<>> running = StartHandlers(type, message);
+void EventHandlerContainer::Check(const UiEventHandler& handler) const {
+    if (handler.MessageType() != _messageType) {
+        throw Velmor::InvalidCastError(handler.MessageType(), _messageType);
+    }
+}
+
+Base::Task<> EventHandlerContainer::Invoke(const UiEvent& message) {
+    const std::vector<Base::Task<>> running = StartHandlers(message);
 
     std::exception_ptr firstError;
     for (const Base::Task<>& handler : running) {
@@ -33,14 +41,29 @@ Base::Task<> UiEventSubscribeDispatcher::Dispatch(std::type_index type, const Ui
     if (firstError) std::rethrow_exception(firstError);
 }
 
-std::vector<Base::Task<>> UiEventSubscribeDispatcher::StartHandlers(std::type_index type, const UiEvent& message) {
-    const Handlers& subscribed = _handlersByType[type];
+// A handler may unsubscribe another while they are called: that one is then left out.
+std::vector<Base::Task<>> EventHandlerContainer::StartHandlers(const UiEvent& message) const {
     std::vector<Base::Task<>> running;
-    for (const auto& handler : Handlers(subscribed)) {
-        const bool isStillSubscribed = std::ranges::find(subscribed, handler) != subscribed.end();
+    for (const auto& handler : Handlers(_handlers)) {
+        const bool isStillSubscribed = std::ranges::find(_handlers, handler) != _handlers.end();
         if (isStillSubscribed && handler->IsAlive()) running.push_back(handler->Call(message));
     }
     return running;
+}
+
+void UiEventSubscribeDispatcher::Add(const std::type_info& type, std::shared_ptr<UiEventHandler> handler) {
+    _handlersByType.try_emplace(std::type_index(type), type).first->second.Add(std::move(handler));
+}
+
+void UiEventSubscribeDispatcher::Remove(const std::type_info& type, const UiEventHandler& handler) {
+    const auto container = _handlersByType.find(std::type_index(type));
+    if (container != _handlersByType.end()) container->second.Remove(handler);
+}
+
+Base::Task<> UiEventSubscribeDispatcher::Dispatch(const std::type_info& type, const UiEvent& message) {
+    const auto container = _handlersByType.find(std::type_index(type));
+    if (container == _handlersByType.end()) return Base::Completed();
+    return container->second.Invoke(message);
 }
 
 }  // namespace Code::Services
