@@ -68,6 +68,23 @@ TEST_F(BuildingsTest, ThreeUnbrokenSecondsBuyABuildingForGood) {
     EXPECT_EQ(Hammers().Amount(), 15);
 }
 
+TEST_F(BuildingsTest, AnywhereOnThePadAsDrawnStartsBuilding) {
+    StartWith(100);
+    const Engine::Node& pad = NodeAt("Well/Pad");
+    const float half = pad.GetComponent<Engine::SpriteRenderer>()->GetSprite().Size().x /
+                       Engine::Sprite::kPixelsPerUnit * pad.WorldScale().x / 2;
+    // Just inside its edge on every side, and into its rounded corners.
+    for (const Vector3 at : {Vector3(0.9f, 0, 0), Vector3(-0.9f, 0, 0), Vector3(0, 0, 0.9f), Vector3(0, 0, -0.9f),
+                             Vector3(0.8f, 0, 0.8f), Vector3(-0.8f, 0, 0.8f), Vector3(0.8f, 0, -0.8f)}) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        Place(pad.Position() + half * at);
+        Advance(1s);
+        EXPECT_LT(ArcOf("Well/Fill"), 300);
+        StepOff();
+    }
+    EXPECT_FALSE(Plot("Well").IsBuilt());
+}
+
 TEST_F(BuildingsTest, TooFewHammersCostNothing) {
     StartWith(9);
     const Engine::Color ink = PriceColor("Well");
