@@ -128,6 +128,21 @@ TEST_F(BuildingsTest, OnlyAnAdWatchedToItsEndBuys) {
     EXPECT_TRUE(Plot("Beehives").IsBuilt());
 }
 
+TEST_F(BuildingsTest, ABuildingBoughtThroughAnAdIsCelebratedOnceTheAdIsGone) {
+    StartWith(0, "1;");
+    StandOn("Beehives");
+    ASSERT_TRUE(StepUntil([&] { return IsShown("AdCard"); }));
+    ASSERT_TRUE(StepUntil([&] { return !IsShown("AdCard"); }));
+    Step(2);
+
+    EXPECT_TRUE(Plot("Beehives").IsBuilt());
+    EXPECT_TRUE(IsPlaying("BuildingBuilt"));
+    EXPECT_TRUE(IsShown("BuildingProgress/Toast"));
+    EXPECT_EQ(TextAt("BuildingProgress/Name"), "Beehives");
+    Advance(1500ms);
+    EXPECT_TRUE(IsShown("BuildingProgress/Toast")) << "for long enough to be read";
+}
+
 TEST_F(BuildingsTest, AdThatOutlastsTheFarmBuysNothing) {
     StartWith(0, "1;");
     Stay("Beehives");
