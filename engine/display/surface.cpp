@@ -129,6 +129,17 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
     SDL_FreeSurface(surface);
 }
 
+/// The asked size where it fits the desktop's usable area, else the largest of its shape that does, centred in it.
+SDL_Rect PlaceWindow(glm::ivec2 size) {
+    SDL_Rect usable{0, 0, size.x, size.y};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    const float shrink = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
+                                   static_cast<float>(usable.h) / static_cast<float>(size.y)});
+    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::floor(glm::vec2(size) * shrink)), glm::ivec2(1));
+    return {usable.x + (usable.w - fitted.x) / 2, usable.y + (usable.h - fitted.y) / 2, fitted.x, fitted.y};
+}
+
 SDL_Rect ToPixels(const Rect& rect) {
     const glm::ivec2 min = glm::round(rect.Min);
     const glm::ivec2 size = glm::ivec2(glm::round(rect.Max)) - min;
@@ -170,9 +181,12 @@ Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Hand
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
     const Uint32 flags = options.OffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _handles->Window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            options.Size.x, options.Size.y, flags),
-                           "open a window");
+    // Off screen, the size is the picture's and there is no desktop to fit.
+    const SDL_Rect place =
+        options.OffScreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x, options.Size.y}
+                          : PlaceWindow(options.Size);
+    _handles->Window =
+        Own(SDL_CreateWindow(options.Title.c_str(), place.x, place.y, place.w, place.h, flags), "open a window");
     const bool sync = options.WaitForVerticalSync && !options.OffScreen;
     _handles->Renderer =
         Own(SDL_CreateRenderer(_handles->Window.get(), -1, sync ? SDL_RENDERER_PRESENTVSYNC : 0), "start drawing");

@@ -19,6 +19,7 @@ struct NoDisplayError : Base::Error {
 struct SurfaceOptions {
     std::string Title;
     Sprite Icon;
+    /// A window smaller than the desktop's usable area opens at this size; else at the largest of this shape that fits.
     glm::ivec2 Size{1280, 720};
     /// Draws into memory and needs no display. All surfaces open at one time must agree on this.
     bool OffScreen = false;

@@ -35,7 +35,8 @@ private:
     bool _interactable = true;
     float _pressedScale;
     Color _pressedTint{0.9f, 0.9f, 0.9f, 1};
-    Color _lockedTint{0.66f, 0.66f, 0.66f, 1};
+    // Greyed and half see-through, so that it reads as out of use on any colour and any background.
+    Color _lockedTint{0.8f, 0.8f, 0.8f, 0.45f};
     bool _pressed = false;
 };
 

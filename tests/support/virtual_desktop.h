@@ -8,10 +8,11 @@
 namespace Testing {
 
 /// An X server of its own, on which this process and its children open their windows while it lives. With no window
-/// manager, a window of 1280 by 720 covers it exactly and the keyboard follows the pointer.
+/// manager, a window of its size covers it exactly and the keyboard follows the pointer.
 class VirtualDesktop {
 public:
-    VirtualDesktop() {
+    explicit VirtualDesktop(const std::string& size = "1280x720")
+        : _server({"Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}) {
         const auto number = _server.ReadLine();
         if (!number) throw Base::Error("Xvfb did not start");
         setenv("DISPLAY", (':' + *number).c_str(), 1);
@@ -31,9 +32,19 @@ public:
         if (Base::ChildProcess(std::move(command)).Wait() != 0) throw Base::Error("xdotool failed at: " + actions);
     }
 
+    /// What xdotool prints for these words, such as "search --sync --name Title getwindowgeometry --shell".
+    std::string Ask(const std::string& words) const {
+        std::vector<std::string> command{"xdotool"};
+        std::istringstream split(words);
+        for (std::string word; split >> word;) command.push_back(word);
+        const Base::ChildProcess xdotool(std::move(command));
+        std::string output;
+        while (const auto line = xdotool.ReadLine()) output += *line + '\n';
+        return output;
+    }
+
 private:
-    Base::ChildProcess _server{
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
+    Base::ChildProcess _server;
 };
 
 }  // namespace Testing

@@ -276,15 +276,21 @@ void Playthrough::FinishFarm() {
             WinUpTo(_farmer.Stage() + 1);
         }
     }
-    const std::string caption = fmt::format("The farm is finished, after {} stages", _farmer.Stage() - 1);
+    const int stages = _farmer.Stage() - 1;
     if (_game.CanTap("NpcUnlock/CloseButton")) _game.Tap("NpcUnlock/CloseButton");
     _game.Tap("FarmOverlayPanel/ZoomButton");
-    for (const auto& [name, viewpoint] : {std::pair("fairground", Vector3(0, 0, 24.5f)),
-                                          {"mill-fields", Vector3(2, 0, -22.5f)},
-                                          {"farmyard", Vector3(0, 0, 0)}}) {
-        _farmer.WalkTo(viewpoint);
+    const struct {
+        const char* Name;
+        Vector3 Viewpoint;
+        std::string Caption;
+    } views[] = {
+        {"fairground", {0, 0, 24.5f}, "The fairground, built up: market stall, greenhouse, bakery and carousel"},
+        {"mill-fields", {2, 0, -22.5f}, "The mill fields, built up: barn, silo, windmill and watermill"},
+        {"farmyard", {0, 0, 0}, fmt::format("The farmyard, where the farm began, finished after {} stages", stages)}};
+    for (const auto& view : views) {
+        _farmer.WalkTo(view.Viewpoint);
         _game.Advance(4s);
-        _album.Take(name, caption);
+        _album.Take(view.Name, view.Caption);
     }
 }
 

@@ -44,7 +44,18 @@ void View::RefreshVisualLevel() {
     _currentVisualLevel = level;
     for (const ProgressInfo& info : _visualByLevel) SetShown(info.VisualObjects, false);
     const auto info = std::ranges::find(_visualByLevel, level, &ProgressInfo::Level);
-    if (info != _visualByLevel.end()) SetShown(info->VisualObjects, true);
+    if (info == _visualByLevel.end()) return;
+    SetShown(info->VisualObjects, true);
+    RaiseNickname(*info);
+}
+
+void View::RaiseNickname(const ProgressInfo& info) {
+    if (!_nickname || info.VisualObjects.empty()) return;
+    Engine::Node& nickname = _nickname->GetNode();
+    if (!_nicknameRest) _nicknameRest = nickname.LocalPosition();
+    // A bigger look has its head higher up, by its scale.
+    const float growth = info.VisualObjects.front()->LocalScale().y;
+    nickname.SetLocalPosition(*_nicknameRest * Engine::Vector3(1, growth, 1));
 }
 
 void View::OnActivate() {

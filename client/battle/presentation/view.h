@@ -60,6 +60,7 @@ private:
     void SetVisible(bool visible);
     void RefreshOwnership(bool own);
     void RefreshNickname();
+    void RaiseNickname(const ProgressInfo& info);
     int CurrentLevel() const;
 
     Engine::Injected<IRepositoryContainer> _repositoryContainer;
@@ -71,6 +72,8 @@ private:
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
     /// A world text always faces the camera, so nothing has to turn it.
     Engine::Ref<Engine::WorldText> _nickname;
+    /// Where the template puts the nickname: over the head of the first level's look, at its scale.
+    std::optional<Engine::Vector3> _nicknameRest;
     Engine::Ref<Engine::Node> _interactiveZoneContainer;
     std::vector<ProgressInfo> _visualByLevel;
     std::vector<OthersPart> _othersParts;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/display/display.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/character_controller.h"
@@ -124,6 +125,26 @@ TEST_F(ShowcaseTest, RealWindowGetsADragAndTypedText) {
 
     desktop.Do("mousemove 150 690 click 1 type Dolly");
     EXPECT_TRUE(showUntil([&] { return Find<TextInput>().GetText() == "Dolly"; })) << Find<TextInput>().GetText();
+}
+
+TEST_F(ShowcaseTest, WindowOpensWhollyOnTheDesktop) {
+    const struct {
+        std::string Desktop;
+        Vector2 Size;
+        std::string Geometry;
+    } cases[] = {{"960x540", {960, 540}, "X=0\nY=0\nWIDTH=960\nHEIGHT=540\n"},
+                 {"1024x768", {1024, 576}, "X=0\nY=96\nWIDTH=1024\nHEIGHT=576\n"},
+                 {"1920x1080", {1280, 720}, "X=320\nY=180\nWIDTH=1280\nHEIGHT=720\n"}};
+    for (const auto& [desktopSize, size, geometry] : cases) {
+        SCOPED_TRACE(desktopSize);
+        const Testing::VirtualDesktop desktop(desktopSize);
+        Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
+        display.PumpEvents();
+
+        EXPECT_EQ(World.System<Screen>().Size(), size);
+        const std::string shell = desktop.Ask("search --sync --name Showcase getwindowgeometry --shell");
+        EXPECT_NE(shell.find(geometry), std::string::npos) << shell;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/display.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "tests/support/test_world.h"
@@ -52,6 +53,44 @@ TEST_F(ControlsTest, ButtonIsClickedOnlyWhenItIsUsableAndInFront) {
 
     Root.Find("Dim")->SetActive(true);
     EXPECT_EQ(ClicksOfATapAt(kBuy), 0) << "the dimmer comes first in the file, but is sorted above";
+}
+
+TEST_F(ControlsTest, EveryButtonOfTheKitLooksOutOfUseWhileLockedAndCannotBePressed) {
+    Display display(World, {.OffScreen = true});
+    const Pixel paper{0xF4, 0xE6, 0xC8, 0xFF};
+    for (const char* kind :
+         {"button_green", "button_blue", "button_gold", "button_red", "button_wood", "button_grey", "icon_button"}) {
+        SCOPED_TRACE(kind);
+        Node& root = LoadScene(fmt::format(R"({{"Canvas": {{"order": 5}}, "Image": {{"color": "#F4E6C8"}}, "children": [
+            {{"name": "Button", "template": "templates/ui/{}.json"}}]}})",
+                                           kind));
+        auto& button = *root.Find("Button")->GetComponent<Button>();
+        Step();
+        const Rect area = RectTransform::Of(button.GetNode()).ScreenRect();
+        // How far, on average, what the button's rectangle shows stands out from the paper behind it.
+        const auto contrast = [&] {
+            Step();
+            const Bitmap picture = display.Capture();
+            double sum = 0;
+            int count = 0;
+            for (int y = static_cast<int>(720 - area.Max.y); y < static_cast<int>(720 - area.Min.y); ++y) {
+                for (int x = static_cast<int>(area.Min.x); x < static_cast<int>(area.Max.x); ++x, ++count) {
+                    const Pixel pixel = picture.At(x, y);
+                    sum += std::abs(pixel.R - paper.R) + std::abs(pixel.G - paper.G) + std::abs(pixel.B - paper.B);
+                }
+            }
+            return sum / count;
+        };
+        const double usable = contrast();
+        button.SetInteractable(false);
+        EXPECT_LT(contrast(), 0.75 * usable);
+
+        const Vector2 centre = area.Center();
+        Send({PointerPressed{centre}});
+        EXPECT_FALSE(button.IsPressed());
+        Send({PointerReleased{centre}});
+        UnloadScene(root);
+    }
 }
 
 TEST_F(ControlsTest, DragOnAButtonScrollsItsListAndWhatIsClippedCannotBeTapped) {

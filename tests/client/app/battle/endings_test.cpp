@@ -13,6 +13,8 @@
 #include "client/services/stages/boss_info_provider.h"
 #include "client/services/stages/current_stage_provider.h"
 #include "client/services/stages/stage_info_provider.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "shared/model/storage/storage_helpers.h"
 #include "tests/client/app/battle_harness.h"
 #include "tools/dev-server/server.h"
@@ -299,6 +301,33 @@ TEST_F(EndingsTest, LeavingAThirdStageIsReportedAfterItsAd) {
 
     ASSERT_TRUE(AwaitFarm());
     EXPECT_EQ(Finishes(), Texts{"single None Leave stage 3"});
+}
+
+TEST_F(EndingsTest, ARamsNameStaysJustAboveItsHeadAsItGrows) {
+    SetParameter("ExperiencePerLootBox", Storage().CharacterLevels[4]->Experience);
+    PlaceLoot(GameItemType::LootBox, 1, kSpot);
+    GoOnline();
+    // From the top of the horns up to the middle of the name, in pixels of the 720 rows of the screen.
+    const auto clearance = [&](std::string_view look) {
+        const Engine::Node& horns = NodeAt(fmt::format("Me/{}/pose/body/head/horns", look));
+        const Engine::Sprite& sprite = horns.GetComponent<Engine::SpriteRenderer>()->GetSprite();
+        const float rise = (1 - sprite.Pivot().y) * sprite.Size().y / Engine::Sprite::kPixelsPerUnit;
+        const Vector3 top = horns.Position() + Vector3(0, rise * horns.WorldScale().y, 0);
+        const Engine::Camera& camera = Find<Engine::Camera>();
+        return camera.WorldToScreenPoint(NodeAt("Me/Nickname").Position()).y - camera.WorldToScreenPoint(top).y;
+    };
+    ASSERT_TRUE(IsShown("Me/Level1"));
+    const float small = clearance("Level1");
+
+    WalkTo(kSpot, 1.5f);
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Me/Level4"); }));
+    const float grown = clearance("Level4");
+    // Clear of the horns, and near enough to them to be read as theirs.
+    for (const float above : {small, grown}) {
+        EXPECT_GT(above, 10);
+        EXPECT_LT(above, 60);
+    }
+    EXPECT_GE(grown, small) << "the name rises with the head";
 }
 
 TEST_F(EndingsTest, OnlineARamThatHasGrownBestsTheQueen) {

@@ -86,6 +86,22 @@ TEST_F(BattleStartUpTest, WithoutAServerAnOnlineBattleEndsInTheDisconnectPanelAf
     EXPECT_EQ(BattleErrors({"Connect error: "}), Texts{});
 }
 
+TEST_F(BattleStartUpTest, NothingOfTheBattleComesAboveItsCoverUntilItLifts) {
+    LoadBattle(SINGLE);
+    int coveredFrames = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!IsShown("Game/Loader")) return true;
+        if (IsShown("SettingsButton")) {
+            ++coveredFrames;
+            EXPECT_FALSE(CanTap("SettingsButton"));
+            EXPECT_FALSE(CanTap("ControlsPanel/JoystickZone"));
+        }
+        return false;
+    }));
+    EXPECT_GT(coveredFrames, 0) << "the heads-up display opens while the cover is still up";
+    EXPECT_TRUE(CanTap("SettingsButton"));
+}
+
 TEST_F(BattleStartUpTest, ARoomThatWithholdsItsSnapshotsStillGivesAPlayableBattle) {
     ClearMap();
     PlaceCharacter(Testing::CharacterIds::kSheep, {-20, 0, 0});

@@ -68,6 +68,23 @@ TEST_F(BuildingsTest, ThreeUnbrokenSecondsBuyABuildingForGood) {
     EXPECT_EQ(Hammers().Amount(), 15);
 }
 
+TEST_F(BuildingsTest, AnywhereOnThePadAsDrawnStartsBuilding) {
+    StartWith(100);
+    const Engine::Node& pad = NodeAt("Well/Pad");
+    const float half = pad.GetComponent<Engine::SpriteRenderer>()->GetSprite().Size().x /
+                       Engine::Sprite::kPixelsPerUnit * pad.WorldScale().x / 2;
+    // Just inside its edge on every side, and into its rounded corners.
+    for (const Vector3 at : {Vector3(0.9f, 0, 0), Vector3(-0.9f, 0, 0), Vector3(0, 0, 0.9f), Vector3(0, 0, -0.9f),
+                             Vector3(0.8f, 0, 0.8f), Vector3(-0.8f, 0, 0.8f), Vector3(0.8f, 0, -0.8f)}) {
+        SCOPED_TRACE(testing::PrintToString(at));
+        Place(pad.Position() + half * at);
+        Advance(1s);
+        EXPECT_LT(ArcOf("Well/Fill"), 300);
+        StepOff();
+    }
+    EXPECT_FALSE(Plot("Well").IsBuilt());
+}
+
 TEST_F(BuildingsTest, TooFewHammersCostNothing) {
     StartWith(9);
     const Engine::Color ink = PriceColor("Well");
@@ -109,6 +126,21 @@ TEST_F(BuildingsTest, OnlyAnAdWatchedToItsEndBuys) {
     EXPECT_EQ(Hammers().Amount(), 5);
     Restart();
     EXPECT_TRUE(Plot("Beehives").IsBuilt());
+}
+
+TEST_F(BuildingsTest, ABuildingBoughtThroughAnAdIsCelebratedOnceTheAdIsGone) {
+    StartWith(0, "1;");
+    StandOn("Beehives");
+    ASSERT_TRUE(StepUntil([&] { return IsShown("AdCard"); }));
+    ASSERT_TRUE(StepUntil([&] { return !IsShown("AdCard"); }));
+    Step(2);
+
+    EXPECT_TRUE(Plot("Beehives").IsBuilt());
+    EXPECT_TRUE(IsPlaying("BuildingBuilt"));
+    EXPECT_TRUE(IsShown("BuildingProgress/Toast"));
+    EXPECT_EQ(TextAt("BuildingProgress/Name"), "Beehives");
+    Advance(1500ms);
+    EXPECT_TRUE(IsShown("BuildingProgress/Toast")) << "for long enough to be read";
 }
 
 TEST_F(BuildingsTest, AdThatOutlastsTheFarmBuysNothing) {

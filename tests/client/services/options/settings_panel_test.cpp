@@ -109,7 +109,7 @@ TEST_F(SettingsPanelTest, MutingRemembersTheVolume) {
 TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     Open();
     const std::pair<std::string, std::string> cases[] = {
-        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "No spaces"}};
+        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "Use only letters"}};
     for (const auto& [name, warning] : cases) {
         Rename(name);
         EXPECT_TRUE(Warning().starts_with(warning)) << Warning();
