@@ -33,8 +33,6 @@ struct SpawnKind {
 namespace {
 
 constexpr std::chrono::milliseconds kSpawnPollInterval{50};
-/// Counted in polls, so that a long frame doesn't use it up.
-constexpr auto kMaxSpawnPolls = std::chrono::seconds(10) / kSpawnPollInterval;
 /// A catalogue row that is expected to be a queen.
 constexpr int kQueenCatalogueId = 12;
 
@@ -69,9 +67,9 @@ Base::Task<> SpawnManager::ReadyToSpawn() {
     _spawnInProgress = true;
     RoomApi->SendEvent(Shared::Data::PlayerIsReadyToSpawnEvent(_playerCharacterStatsProvider->CharacterId(),
                                                                /*isRespawn=*/false, /*usePreviousCharacter=*/false));
-    for (int polls = 0; _spawnInProgress; ++polls) {
+    // Asked once: the battle's start-up bounds the wait, and the room gives nobody a second live character.
+    while (_spawnInProgress) {
         if (!ConnectionStatusProvider->IsConnectedToRoom()) throw Base::Error("ReadyToSpawn error: not in room");
-        if (polls == kMaxSpawnPolls) throw Base::Error("ReadyToSpawn error: the character was not spawned in time");
         co_await Base::Time::Delay(kSpawnPollInterval);
     }
 }
