@@ -294,7 +294,9 @@ TEST_F(UnloadTest, TheSceneMayGoInTheThickOfPlayAndSoMayTheGame) {
     for (const auto playTime : {1300ms, 2900ms, 4700ms, 8600ms}) {
         StartSingleBattle(kStageWithEveryKind);
         const Character& prey = Nearest(CharacterType::Sheep);
-        EXPECT_FALSE(Pursue([&] { return PositionOf(prey); }, [] { return false; }, playTime));
+        ForgetSent();
+        static_cast<void>(Pursue([&] { return PositionOf(prey); }, [] { return false; }, playTime));
+        ASSERT_FALSE(Sent<TransformSyncEvent>().empty()) << "the ram was not under way";
         UnloadBattle();
         ForgetSent();
         Advance(6s);
