@@ -85,6 +85,24 @@ TEST_F(BridgeTest, JoinNeedsABackendIdAndWellFormedBoosters) {
     EXPECT_EQ(players.at(kBob).Status, ClientStatus::New);
 }
 
+TEST_F(BridgeTest, JoinRefusesAnIdOrANicknameTooLongToTravelInEveryRecordOfThePlayer) {
+    Start();
+    const auto errorOfJoin = [&](int client, const std::string& id, const std::string& nickname) {
+        return ErrorOf([&] {
+            _host->Bridge().ProcessNewPlayer(
+                Testing::SessionOf(client),
+                {{JoinProperty::BackendId, 1}, {JoinProperty::PlayerId, id}, {JoinProperty::Nickname, nickname}});
+        });
+    };
+    std::string longest;
+    for (int letter = 0; letter < 20; ++letter) longest += "\u0436";
+
+    EXPECT_EQ(errorOfJoin(kAnn, std::string(64, 'a'), longest), "(no error)");
+    EXPECT_EQ(errorOfJoin(kBob, std::string(65, 'a'), "Bob"), "A player id of 65 bytes is too long");
+    EXPECT_EQ(errorOfJoin(kCat, "id", longest + "\U0001F40F"), "A nickname of 22 characters is too long");
+    EXPECT_EQ(State().Players.size(), 1);
+}
+
 TEST_F(BridgeTest, LeaverTakesItsCharacterAlongAndTheLastOneClosesTheRoom) {
     StartAndSpawn();
     const int ram = JoinAndSpawn(kBob);
