@@ -43,9 +43,9 @@ namespace Steps = Services::BattleLoadingStepNames;
 namespace {
 
 constexpr std::chrono::milliseconds kRetryDelay{1000};
-/// From joining the room to the own character's arrival: a room that answers slowly, wrongly or not at all must not
-/// keep the player on the loading screen.
-constexpr std::chrono::seconds kStartLimit{10};
+/// From joining the room to the own character's first step: a room that answers slowly, wrongly or not at all must
+/// not keep the player on the loading screen. A bad network takes a good part of it.
+constexpr std::chrono::seconds kStartLimit{30};
 
 Base::Task<> Settle(Base::TaskScope& /*scope*/, Base::Task<bool> work, Base::CompletionSource<bool> outcome) {
     try {
@@ -57,7 +57,7 @@ Base::Task<> Settle(Base::TaskScope& /*scope*/, Base::Task<bool> work, Base::Com
 
 Base::Task<> Expire(Base::TaskScope& /*scope*/, Base::CompletionSource<bool> outcome) {
     co_await Base::Time::Delay(kStartLimit);
-    outcome.TrySetError(Base::Error(fmt::format("No character within {} s of joining", kStartLimit.count())));
+    outcome.TrySetError(Base::Error(fmt::format("Not started {} s after joining", kStartLimit.count())));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class IScoreService;
 
 /// Takes the battle from the loaded scene to the own character's first step: connects, fills the repositories, starts
 /// the room's services and sets the stage's goal. However that ends, the loading screen goes: a start that fails, or
-/// has no character ten seconds after joining, leaves the room and opens the disconnect panel.
+/// hasn't finished thirty seconds after joining, leaves the room and opens the disconnect panel.
 class GameSceneController final : public Services::SceneControllerBase {
 public:
     static constexpr const char* MATCHMAKING_SUCCESS_RESULT = "Success";

@@ -33,6 +33,7 @@ struct SpawnKind {
 namespace {
 
 constexpr std::chrono::milliseconds kSpawnPollInterval{50};
+constexpr std::chrono::seconds kSpawnLimit{10};
 /// A catalogue row that is expected to be a queen.
 constexpr int kQueenCatalogueId = 12;
 
@@ -67,9 +68,12 @@ Base::Task<> SpawnManager::ReadyToSpawn() {
     _spawnInProgress = true;
     RoomApi->SendEvent(Shared::Data::PlayerIsReadyToSpawnEvent(_playerCharacterStatsProvider->CharacterId(),
                                                                /*isRespawn=*/false, /*usePreviousCharacter=*/false));
-    // Asked once: the battle's start-up bounds the wait, and the room gives nobody a second live character.
+    // Asked once, and only polled for: the room gives nobody a second live character.
+    const Base::TimeSpan deadline = Base::Time::Elapsed() + kSpawnLimit;
     while (_spawnInProgress) {
         if (!ConnectionStatusProvider->IsConnectedToRoom()) throw Base::Error("ReadyToSpawn error: not in room");
+        if (Base::Time::Elapsed() >= deadline)
+            throw Base::Error("ReadyToSpawn error: the character was not spawned in time");
         co_await Base::Time::Delay(kSpawnPollInterval);
     }
 }

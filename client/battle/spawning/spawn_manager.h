@@ -36,7 +36,7 @@ struct SpawnKind;
 class ISpawnManager : public virtual Services::IInitializable {
 public:
     /// Asks the room once for the own character, and completes when it is in the scene. Raises an error when the room
-    /// is lost; the caller bounds the wait.
+    /// is lost, or ten seconds pass without one.
     virtual Base::Task<> ReadyToSpawn() = 0;
 };
 

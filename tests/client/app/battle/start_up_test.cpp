@@ -19,7 +19,7 @@ using Services::Project::GameParameters::MULTIPLAYER;
 using Services::Project::GameParameters::SINGLE;
 using Testing::TappedBattle;
 
-constexpr const char* kTooLate = "Start-up error: No character within 10 s of joining";
+constexpr const char* kTooLate = "Start-up error: Not started 30 s after joining";
 
 class BattleStartUpTest : public testing::Test, public TappedBattle {};
 
@@ -169,19 +169,22 @@ struct UselessRoom {
     const char* Name;
     void (*Arrange)(TappedBattle&);
     const char* Logged = kTooLate;
-    /// Whether the start-up gets as far as asking for its character, which it does once.
+    /// Whether the start-up gets as far as asking for its character, which it does once. It then waits ten seconds.
     bool AsksToSpawn = false;
 };
 
 class UselessRoomTest : public testing::TestWithParam<UselessRoom>, public TappedBattle {};
 
-TEST_P(UselessRoomTest, IsLeftForTheDisconnectPanelWithinTenSecondsOfTheJoin) {
+TEST_P(UselessRoomTest, IsLeftForTheDisconnectPanelInTheTimePromised) {
     GetParam().Arrange(*this);
     LoadBattle(SINGLE);
     const auto& status = Service<Network::IConnectionStatusProvider>();
     ASSERT_TRUE(StepUntil([&] { return status.IsConnectedToRoom(); }));
+    if (GetParam().AsksToSpawn) ASSERT_TRUE(StepUntil([this] { return !Sent<PlayerIsReadyToSpawnEvent>().empty(); }));
 
-    ASSERT_TRUE(StepUntil([this] { return IsShown("DisconnectPanel"); }, 10s + kFrame));
+    // The character's wait ends at a poll, the whole start's at a frame.
+    const Base::TimeSpan limit = GetParam().AsksToSpawn ? 10s + 50ms : 30s + kFrame;
+    ASSERT_TRUE(StepUntil([this] { return IsShown("DisconnectPanel"); }, limit));
     EXPECT_FALSE(IsShown("Game/Loader"));
     EXPECT_EQ(TimesLeft, 1);
     EXPECT_EQ(HandlerCount(), 0);
@@ -211,8 +214,8 @@ const UselessRoom kUselessRooms[] = {
      Refuse<GetAllLiveCharactersResponse, GetAllDeadCharactersResponse, GetAllPlayersResponse,
             GetAllSceneObjectsResponse, GetGameServerTimeResponse>,
      "Service initialization fail: Server time is null!"},
-    {"NoCharacter", [](TappedBattle& battle) { battle.Lose<PlayerIsReadyToSpawnEvent>(); }, kTooLate,
-     /*AsksToSpawn=*/true},
+    {"NoCharacter", [](TappedBattle& battle) { battle.Lose<PlayerIsReadyToSpawnEvent>(); },
+     "ReadyToSpawn error: the character was not spawned in time", /*AsksToSpawn=*/true},
     // Each of them would wait for its record until the request timed out.
     {"StrangersWithoutRecords",
      [](TappedBattle& battle) {
