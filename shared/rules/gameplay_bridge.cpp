@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "shared/model/profile/name_helpers.h"
 #include "shared/rules/room.h"
 
 namespace Shared::Gameplay {
@@ -17,6 +18,16 @@ constexpr int kBroadcastIntervalMs = 100;
 constexpr int kGameModeIntervalMs = 500;
 /// How long a new room waits for its first player.
 constexpr std::chrono::seconds kGracePeriod(10);
+/// A profile's id is a GUID's text; this leaves room for other kinds of id.
+constexpr std::size_t kMaxPlayerIdLength = 64;
+
+/// Both travel in every record of the player, to every client: their length must not be the peer's to choose.
+void CheckIdentity(std::string_view playerId, std::string_view nickname) {
+    if (playerId.size() > kMaxPlayerIdLength)
+        throw Base::FormatError(fmt::format("A player id of {} bytes is too long", playerId.size()));
+    if (const int length = NameHelpers::Utf16Length(nickname); length > NameHelpers::NameLengthMax)
+        throw Base::FormatError(fmt::format("A nickname of {} characters is too long", length));
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -82,8 +93,11 @@ void GameplayBridge::ProcessNewPlayer(const Base::Guid& sessionId, const Velmor:
 
     const auto text = [&](std::uint8_t key) { return Velmor::GetString(properties, key).value_or(""); };
     const int backendId = Velmor::GetInt(properties, JoinProperty::BackendId);
-    _room->Players.AddPlayer(sessionId, backendId, ParseBoosters(text(JoinProperty::BoostersList)),
-                             text(JoinProperty::PlayerId), text(JoinProperty::Nickname));
+    std::string playerId = text(JoinProperty::PlayerId);
+    std::string nickname = text(JoinProperty::Nickname);
+    CheckIdentity(playerId, nickname);
+    _room->Players.AddPlayer(sessionId, backendId, ParseBoosters(text(JoinProperty::BoostersList)), std::move(playerId),
+                             std::move(nickname));
 }
 
 void GameplayBridge::ProcessPlayerDisconnected(const Base::Guid& sessionId, const Velmor::Payload& /*reasonPayload*/) {

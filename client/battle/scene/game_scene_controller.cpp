@@ -43,6 +43,22 @@ namespace Steps = Services::BattleLoadingStepNames;
 namespace {
 
 constexpr std::chrono::milliseconds kRetryDelay{1000};
+/// From joining the room to the own character's first step: a room that answers slowly, wrongly or not at all must
+/// not keep the player on the loading screen. A bad network takes a good part of it.
+constexpr std::chrono::seconds kStartLimit{30};
+
+Base::Task<> Settle(Base::TaskScope& /*scope*/, Base::Task<bool> work, Base::CompletionSource<bool> outcome) {
+    try {
+        outcome.TrySetResult(co_await work);
+    } catch (...) {
+        outcome.TrySetError(std::current_exception());
+    }
+}
+
+Base::Task<> Expire(Base::TaskScope& /*scope*/, Base::CompletionSource<bool> outcome) {
+    co_await Base::Time::Delay(kStartLimit);
+    outcome.TrySetError(Base::Error(fmt::format("Not started {} s after joining", kStartLimit.count())));
+}
 
 }  // namespace
 
@@ -78,7 +94,7 @@ Base::Task<> GameSceneController::Initialize() {
 
     bool started = false;
     try {
-        started = co_await StartBattle();
+        started = co_await StartBattleInTime();
     } catch (const std::exception& error) {
         _logger->Error(fmt::format("[GameSceneController] Start-up error: {}", error.what()));
     }
@@ -146,7 +162,21 @@ void GameSceneController::SetupStorageFromFile() {
     _storageContainer->SetStorage(std::move(storage));
 }
 
-Base::Task<bool> GameSceneController::StartBattle() {
+Base::Task<bool> GameSceneController::StartBattleInTime() {
+    const Base::CompletionSource<bool> outcome;
+    Settle(_startUp, StartBattle(_startUp), outcome);
+    Expire(_startUp, outcome);
+    try {
+        const bool started = co_await outcome.GetTask();
+        _startUp.CancelTasks();
+        co_return started;
+    } catch (...) {
+        _startUp.CancelTasks();
+        throw;
+    }
+}
+
+Base::Task<bool> GameSceneController::StartBattle(Base::TaskScope& /*startUp*/) {
     _analyticsService->ReportBattleProgressState(Steps::REPOSITORY_CONTAINER_INITIALIZATION);
     co_await _repositoryContainer->Initialize();
     _repositoryInitializedProcessor->Invoke();

@@ -46,8 +46,8 @@ class IRoomFlowController;
 class IScoreService;
 
 /// Takes the battle from the loaded scene to the own character's first step: connects, fills the repositories, starts
-/// the room's services and sets the stage's goal. However that ends, the loading screen goes: a start that fails
-/// leaves the room and opens the disconnect panel.
+/// the room's services and sets the stage's goal. However that ends, the loading screen goes: a start that fails, or
+/// hasn't finished thirty seconds after joining, leaves the room and opens the disconnect panel.
 class GameSceneController final : public Services::SceneControllerBase {
 public:
     static constexpr const char* MATCHMAKING_SUCCESS_RESULT = "Success";
@@ -65,7 +65,9 @@ private:
     Base::Task<bool> RefreshRoute();
     void SetupStorageFromFile();
 
-    Base::Task<bool> StartBattle();
+    /// Raises when the start-up takes too long, and stops it.
+    Base::Task<bool> StartBattleInTime();
+    Base::Task<bool> StartBattle(Base::TaskScope& startUp);
     Base::Task<Services::Result> InitializeServices();
     void PrepareGame();
     Base::Task<> Abandon();
@@ -109,6 +111,8 @@ private:
     /// Asking for it is what makes the heartbeat.
     Engine::Injected<IConnectedStatusRefresher> _connectedStatusRefresher;
 
+    /// What runs of the start-up once the room is joined.
+    Base::TaskScope _startUp;
     /// The step that a connection error is reported under.
     std::string _currentBattleStep;
     float _startConnectionTime = 0;

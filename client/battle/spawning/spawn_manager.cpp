@@ -33,8 +33,7 @@ struct SpawnKind {
 namespace {
 
 constexpr std::chrono::milliseconds kSpawnPollInterval{50};
-/// Counted in polls, so that a long frame doesn't use it up.
-constexpr auto kMaxSpawnPolls = std::chrono::seconds(10) / kSpawnPollInterval;
+constexpr std::chrono::seconds kSpawnLimit{10};
 /// A catalogue row that is expected to be a queen.
 constexpr int kQueenCatalogueId = 12;
 
@@ -69,9 +68,12 @@ Base::Task<> SpawnManager::ReadyToSpawn() {
     _spawnInProgress = true;
     RoomApi->SendEvent(Shared::Data::PlayerIsReadyToSpawnEvent(_playerCharacterStatsProvider->CharacterId(),
                                                                /*isRespawn=*/false, /*usePreviousCharacter=*/false));
-    for (int polls = 0; _spawnInProgress; ++polls) {
+    // Asked once, and only polled for: the room gives nobody a second live character.
+    const Base::TimeSpan deadline = Base::Time::Elapsed() + kSpawnLimit;
+    while (_spawnInProgress) {
         if (!ConnectionStatusProvider->IsConnectedToRoom()) throw Base::Error("ReadyToSpawn error: not in room");
-        if (polls == kMaxSpawnPolls) throw Base::Error("ReadyToSpawn error: the character was not spawned in time");
+        if (Base::Time::Elapsed() >= deadline)
+            throw Base::Error("ReadyToSpawn error: the character was not spawned in time");
         co_await Base::Time::Delay(kSpawnPollInterval);
     }
 }

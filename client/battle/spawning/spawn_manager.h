@@ -35,8 +35,8 @@ struct SpawnKind;
 /// Turns the room's characters into scene objects: those that were there at `Initialize`, and those announced later.
 class ISpawnManager : public virtual Services::IInitializable {
 public:
-    /// Asks the room for the own character, and completes when it is in the scene. Raises an error when the room is
-    /// lost, or ten seconds pass without one.
+    /// Asks the room once for the own character, and completes when it is in the scene. Raises an error when the room
+    /// is lost, or ten seconds pass without one.
     virtual Base::Task<> ReadyToSpawn() = 0;
 };
 

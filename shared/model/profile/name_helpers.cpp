@@ -15,12 +15,6 @@ int Utf16UnitsOf(char byte) {
     return bits >= 0xf0 ? 2 : 1;
 }
 
-int Utf16Length(std::string_view text) {
-    int length = 0;
-    for (const char byte : text) length += Utf16UnitsOf(byte);
-    return length;
-}
-
 /// Never splits a character.
 void CutToUtf16Length(std::string& text, int length) {
     std::size_t end = 0;
@@ -29,6 +23,12 @@ void CutToUtf16Length(std::string& text, int length) {
 }
 
 }  // namespace
+
+int Utf16Length(std::string_view text) {
+    int length = 0;
+    for (const char byte : text) length += Utf16UnitsOf(byte);
+    return length;
+}
 
 std::string GenerateNickName() {
     return "Player_" + Base::Guid::NewGuid().ToString().substr(0, 5);

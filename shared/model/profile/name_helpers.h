@@ -17,6 +17,7 @@ inline constexpr int NameLengthMin = 4;
 inline constexpr int NameLengthMax = 20;
 inline constexpr std::string_view DeniedChars = "\\\" ,./!@#$%^&*'\";+():|[]`";
 
+int Utf16Length(std::string_view text);
 /// "Player_" and five random hexadecimal digits.
 std::string GenerateNickName();
 ChangeNameResult GetChangeNameResult(std::string_view name);

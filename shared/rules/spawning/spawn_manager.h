@@ -16,7 +16,7 @@ class ISpawnManager {
 public:
     virtual ~ISpawnManager() = default;
 
-    /// A character that the player already has stays in the room.
+    /// Gives the player a new character. The message processor asks only for a player without a live one.
     virtual SpawnResult ProcessSpawn(int playerIndex, int characterId) = 0;
 };
 

@@ -161,9 +161,10 @@ TEST_F(CombatTest, AnimalsBlowHurtsOnlyPlayersAndTiresNobody) {
 
 TEST_F(CombatTest, OnlyTheLastTwentyDeathsAreKept) {
     const int first = StartAndSpawn() + 1;
-    _host->Join(kBob);
-    for (int i = 0; i < 20; ++i) Spawn(kBob);
-    _host->Leave(kBob);
+    for (int client = 10; client < 30; ++client) {
+        JoinAndSpawn(client);
+        _host->Leave(client);
+    }
     Advance(kBroadcastPeriod);
     _outbox.clear();
 
@@ -180,13 +181,14 @@ TEST_F(CombatTest, OnlyTheLastTwentyDeathsAreKept) {
 
 TEST_F(CombatTest, BombHurtsEveryoneWithinItsRadiusOnceItsFuseHasBurnt) {
     const int onTheEdge = StartAndSpawn();
-    const int above = Spawn(kAnn);
-    const int nowhere = Spawn(kAnn);
-    Send(kAnn, TransformSyncEvent(
-                   {At(onTheEdge, Position(13, 0, 11)), At(above, Position(10, 3.1f, 11)), At(nowhere, std::nullopt)}));
+    const int above = JoinAndSpawn(kBob);
+    const int nowhere = JoinAndSpawn(kCat);
+    Send(kAnn, TransformSyncEvent({At(onTheEdge, Position(13, 0, 11))}));
+    Send(kBob, TransformSyncEvent({At(above, Position(10, 3.1f, 11))}));
+    Send(kCat, TransformSyncEvent({At(nowhere, std::nullopt)}));
 
     EXPECT_EQ(Take(kAnn, onTheEdge, kBomb), "");
-    EXPECT_EQ(Take(kAnn, above, kBomb), "TakeEquipmentRequest process error: Scene object already added as bomb");
+    EXPECT_EQ(Take(kBob, above, kBomb), "TakeEquipmentRequest process error: Scene object already added as bomb");
     EXPECT_EQ(Sent<ItemPickedUpEvent>().size(), 1);
     Advance(kFuse - 1ms);
     EXPECT_TRUE(State().Objects.contains(kBomb));

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "tests/shared/rules/room_fixture.h"
@@ -83,22 +85,37 @@ TEST_F(BridgeTest, JoinNeedsABackendIdAndWellFormedBoosters) {
     EXPECT_EQ(players.at(kBob).Status, ClientStatus::New);
 }
 
-TEST_F(BridgeTest, LeaverTakesAllItsCharactersAlongAndTheLastOneClosesTheRoom) {
+TEST_F(BridgeTest, JoinRefusesAnIdOrANicknameTooLongToTravelInEveryRecordOfThePlayer) {
+    Start();
+    const auto errorOfJoin = [&](int client, const std::string& id, const std::string& nickname) {
+        return ErrorOf([&] {
+            _host->Bridge().ProcessNewPlayer(
+                Testing::SessionOf(client),
+                {{JoinProperty::BackendId, 1}, {JoinProperty::PlayerId, id}, {JoinProperty::Nickname, nickname}});
+        });
+    };
+    std::string longest;
+    for (int letter = 0; letter < 20; ++letter) longest += "\u0436";
+
+    EXPECT_EQ(errorOfJoin(kAnn, std::string(64, 'a'), longest), "(no error)");
+    EXPECT_EQ(errorOfJoin(kBob, std::string(65, 'a'), "Bob"), "A player id of 65 bytes is too long");
+    EXPECT_EQ(errorOfJoin(kCat, "id", longest + "\U0001F40F"), "A nickname of 22 characters is too long");
+    EXPECT_EQ(State().Players.size(), 1);
+}
+
+TEST_F(BridgeTest, LeaverTakesItsCharacterAlongAndTheLastOneClosesTheRoom) {
     StartAndSpawn();
-    const int first = JoinAndSpawn(kBob);
-    const int second = Spawn(kBob);
+    const int ram = JoinAndSpawn(kBob);
 
     _host->Leave(kStranger);
-    EXPECT_EQ(State().Live.size(), 6);
+    EXPECT_EQ(State().Live.size(), 5);
     _host->Leave(kBob);
 
     const auto state = State();
     EXPECT_FALSE(state.Players.contains(kBob));
     EXPECT_EQ(state.Live.size(), 4);
-    for (const int character : {first, second}) {
-        EXPECT_EQ(state.Dead.at(character).Reason, DeadReason::Disconnect);
-        EXPECT_EQ(state.Dead.at(character).PlayerIndex, kBob);
-    }
+    EXPECT_EQ(state.Dead.at(ram).Reason, DeadReason::Disconnect);
+    EXPECT_EQ(state.Dead.at(ram).PlayerIndex, kBob);
     EXPECT_TRUE(_host->IsOpen());
     _host->Leave(kAnn);
     EXPECT_FALSE(_host->IsOpen());
@@ -116,14 +133,14 @@ TEST_F(BridgeTest, GameIsFinishedOnceTheRoomIsTenSecondsOldAndEmpty) {
 
 TEST_F(BridgeTest, SpawnsUseEveryPointBeforeAnyAgainAndAreAnnouncedWithoutAnInsertion) {
     Start();
-    _host->Join(kAnn);
+    for (int client = 0; client < 6; ++client) _host->Join(client);
     Advance(0ms);
     _outbox.clear();
 
     for (int round = 0; round < 2; ++round) {
         std::set<int> points;
         for (int spawn = 0; spawn < 3; ++spawn) {
-            Send(kAnn, PlayerIsReadyToSpawnEvent(kRamKind, false, false));
+            Send(3 * round + spawn, PlayerIsReadyToSpawnEvent(kRamKind, false, false));
             const auto spawned = SentOnce<SpawnedEvent>(kBob);
             points.insert(spawned.SpawnPointId);
             EXPECT_EQ(spawned.Player.value().Status, ClientStatus::Playing);
@@ -136,6 +153,29 @@ TEST_F(BridgeTest, SpawnsUseEveryPointBeforeAnyAgainAndAreAnnouncedWithoutAnInse
     }
     Advance(kBroadcastPeriod);
     EXPECT_TRUE(Sent<UpdateCharactersEvent>().empty());
+}
+
+TEST_F(BridgeTest, APlayerWhoseRamLivesGetsNoOtherButOneAfterItsDeath) {
+    Tables().Characters.At(kRamKind).Health = 1;
+    const int ram = StartAndSpawn();
+    Advance(1s);
+    _outbox.clear();
+
+    for (int again = 0; again < 3; ++again) Send(kAnn, PlayerIsReadyToSpawnEvent(kRamKind, true, false));
+
+    EXPECT_TRUE(Sent<SpawnedEvent>().empty());
+    const std::string refusal =
+        fmt::format("ProcessPlayerIsReadyToSpawn: player 0 already has the live character {}", ram);
+    EXPECT_EQ(Errors(), fmt::format("{0}\n{0}\n{0}", refusal));
+    const auto state = State();
+    EXPECT_EQ(
+        std::ranges::count(state.Live | std::views::values, std::optional(kAnn), &LiveCharacterDataLight::PlayerIndex),
+        1);
+    EXPECT_EQ(state.Players.at(kAnn).Status, ClientStatus::Playing);
+
+    Send(kAnn, NpcAttackEvent(kSheep, ram));
+    ASSERT_FALSE(State().Live.contains(ram));
+    EXPECT_GT(Spawn(kAnn), ram);
 }
 
 TEST_F(BridgeTest, BoostersApplyInOrderAndFaultyOnesAreSkipped) {

@@ -139,6 +139,28 @@ TEST_F(BattleTest, ABadNetworkNeitherLosesNorDoublesAReliableMessage) {
     EXPECT_EQ(echoed, sent);
 }
 
+TEST_F(BattleTest, AClientThatFloodsSpawnsHasOneRamAndSpoilsNoNewcomersStart) {
+    StartServer();
+    LoopbackPlayer& hostile = AddPlayer("Mallory");
+    Enter(hostile);
+    IRoomApi& room = hostile.Client.Room();
+    for (int again = 0; again < 3000; ++again) room.SendEvent(PlayerIsReadyToSpawnEvent(kRamKind, false, false));
+    // A client's reliable messages are handled in the order sent, so this answer comes after the flood.
+    const auto live = Await(room.SendRequest<GetAllLiveCharactersResponse>(GetAllLiveCharactersRequest())).Records;
+    EXPECT_EQ(std::ranges::count_if(live, [](const auto& character) { return character.PlayerIndex.has_value(); }), 1);
+
+    const auto enterInTime = [this](LoopbackPlayer& newcomer) {
+        const auto start = std::chrono::steady_clock::now();
+        Enter(newcomer);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << newcomer.Name;
+    };
+    LoopbackPlayer& ann = AddPlayer("Ann");
+    enterInTime(ann);
+    room.Disconnect();
+    Until([&] { return ann.View.Players.size() == 1; });
+    enterInTime(AddPlayer("Bob"));
+}
+
 // Mostly for the sanitizers: peers end in every way while a timer thread sends through them, as the battle's does.
 TEST_F(BattleTest, PeersComeAndGoInsideHandlersWhileAnotherThreadSends) {
     StartServer();

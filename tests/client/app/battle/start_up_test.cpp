@@ -19,6 +19,8 @@ using Services::Project::GameParameters::MULTIPLAYER;
 using Services::Project::GameParameters::SINGLE;
 using Testing::TappedBattle;
 
+constexpr const char* kTooLate = "Start-up error: Not started 30 s after joining";
+
 class BattleStartUpTest : public testing::Test, public TappedBattle {};
 
 TEST_F(BattleStartUpTest, ASingleBattleStartsWithoutAServerAndReportsEveryStep) {
@@ -39,6 +41,7 @@ TEST_F(BattleStartUpTest, ASingleBattleStartsWithoutAServerAndReportsEveryStep) 
                      "8_spawn_manager_initialization", "9_services_initialization_finish", "10_send_spawn_event"}));
     EXPECT_EQ(EventValues("matchmaking", "result"), (Texts{"Start", "Success"}));
     EXPECT_EQ(EventValues("matchmaking", "room"), (Texts{"unknown", "create"}));
+    EXPECT_EQ(Sent<PlayerIsReadyToSpawnEvent>().size(), 1);
 
     EXPECT_EQ(Me().Transform().Name(), "Me");
     EXPECT_LT(DistanceTo(kSpawnPoint), 0.01f);
@@ -161,7 +164,6 @@ const Failure kFailures[] = {
     {"LostBeforeTheUpdates", DropConnectionAt<GetGameServerTimeResponse>,
      "Service initialization fail: [UpdatesReceiver]", "6_update_receiver_initialization"},
     {"LostBeforeTheSpawn", DropConnectionAt<GetTransformsResponse>, "ReadyToSpawn error: not in room"},
-    {"NeverSpawned", [](TappedBattle& battle) { battle.Lose<PlayerIsReadyToSpawnEvent>(); }, "not spawned in time"},
     {"NoTemplate",
      [](TappedBattle& battle) {
          battle.Tamper<GetAllLiveCharactersResponse>([](auto& response) { response.Records.at(0).CharacterId = 99; });
@@ -177,6 +179,72 @@ const Failure kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, FailedStartTest, testing::ValuesIn(kFailures),
+                         [](const auto& info) { return info.param.Name; });
+
+struct UselessRoom {
+    const char* Name;
+    void (*Arrange)(TappedBattle&);
+    const char* Logged = kTooLate;
+    /// Whether the start-up gets as far as asking for its character, which it does once. It then waits ten seconds.
+    bool AsksToSpawn = false;
+};
+
+class UselessRoomTest : public testing::TestWithParam<UselessRoom>, public TappedBattle {};
+
+TEST_P(UselessRoomTest, IsLeftForTheDisconnectPanelInTheTimePromised) {
+    GetParam().Arrange(*this);
+    LoadBattle(SINGLE);
+    const auto& status = Service<Network::IConnectionStatusProvider>();
+    ASSERT_TRUE(StepUntil([&] { return status.IsConnectedToRoom(); }));
+    if (GetParam().AsksToSpawn) ASSERT_TRUE(StepUntil([this] { return !Sent<PlayerIsReadyToSpawnEvent>().empty(); }));
+
+    // The character's wait ends at a poll, the whole start's at a frame.
+    const Base::TimeSpan limit = GetParam().AsksToSpawn ? 10s + 50ms : 30s + kFrame;
+    ASSERT_TRUE(StepUntil([this] { return IsShown("DisconnectPanel"); }, limit));
+    EXPECT_FALSE(IsShown("Game/Loader"));
+    EXPECT_EQ(TimesLeft, 1);
+    EXPECT_EQ(HandlerCount(), 0);
+    EXPECT_EQ(Sent<PlayerIsReadyToSpawnEvent>().size(), GetParam().AsksToSpawn ? 1 : 0);
+    EXPECT_TRUE(Log().Contains(GetParam().Logged)) << testing::PrintToString(Errors());
+    ForgetSent();
+    Advance(1s);
+    EXPECT_TRUE(Sent<TransformSyncEvent>().empty());
+    UnloadBattle();
+}
+
+template <class... Responses>
+void Silence(TappedBattle& battle) {
+    (battle.Withhold<Responses>(), ...);
+}
+
+template <class... Responses>
+void Refuse(TappedBattle& battle) {
+    (battle.Tamper<Responses>([](Responses& response) { response.SetError("Not now"); }), ...);
+}
+
+const UselessRoom kUselessRooms[] = {
+    {"Silent", Silence<GetAllLiveCharactersResponse, GetAllDeadCharactersResponse, GetAllPlayersResponse,
+                       GetAllSceneObjectsResponse, GetGameServerTimeResponse, GetTransformsResponse>},
+    {"SilentOnceItHasTold", Silence<GetGameServerTimeResponse>},
+    {"Refusing",
+     Refuse<GetAllLiveCharactersResponse, GetAllDeadCharactersResponse, GetAllPlayersResponse,
+            GetAllSceneObjectsResponse, GetGameServerTimeResponse>,
+     "Service initialization fail: Server time is null!"},
+    {"NoCharacter", [](TappedBattle& battle) { battle.Lose<PlayerIsReadyToSpawnEvent>(); },
+     "ReadyToSpawn error: the character was not spawned in time", /*AsksToSpawn=*/true},
+    // Each of them would wait for its record until the request timed out.
+    {"StrangersWithoutRecords",
+     [](TappedBattle& battle) {
+         battle.Tamper<GetTransformsResponse>([](GetTransformsResponse& response) {
+             for (int index = 1000; index < 4000; ++index) {
+                 response.Transforms.emplace_back(index, TransformMap{{ZararoType::Captain, {Position(1, 0, 1), 0}}});
+             }
+         });
+         battle.Withhold<GetCharacterResponse>();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UselessRoomTest, testing::ValuesIn(kUselessRooms),
                          [](const auto& info) { return info.param.Name; });
 
 class DisconnectTest : public testing::Test, public TappedBattle {
@@ -245,7 +313,9 @@ TEST_F(UnloadTest, TheSceneMayGoInTheThickOfPlayAndSoMayTheGame) {
     for (const auto playTime : {1300ms, 2900ms, 4700ms, 8600ms}) {
         StartSingleBattle(kStageWithEveryKind);
         const Character& prey = Nearest(CharacterType::Sheep);
-        EXPECT_FALSE(Pursue([&] { return PositionOf(prey); }, [] { return false; }, playTime));
+        ForgetSent();
+        static_cast<void>(Pursue([&] { return PositionOf(prey); }, [] { return false; }, playTime));
+        ASSERT_FALSE(Sent<TransformSyncEvent>().empty()) << "the ram was not under way";
         UnloadBattle();
         ForgetSent();
         Advance(6s);

@@ -39,6 +39,7 @@ public:
         if (!_tap->_lost.contains(eve.OperationCode)) Real().SendEvent(eve);
     }
     Base::Task<Response> Request(const Velmor::RequestBase& request, const Velmor::MessageType& type) override {
+        if (_tap->_withheld.contains(type.OperationCode)) co_await Base::CompletionSource<>().GetTask();
         const std::shared_ptr response = (co_await Real().Request(request, type))->Clone();
         const auto change = _tap->_tampering.find(response->OperationCode);
         if (change != _tap->_tampering.end()) change->second(*response);

@@ -36,6 +36,11 @@ public:
     void TimeOut() {
         Tamper<Response>([](Response&) { throw Base::OperationCanceled(); });
     }
+    /// The room's answers of this class never come, nor does a time-out.
+    template <class Response>
+    void Withhold() {
+        _withheld.insert(Response::kOperationCode);
+    }
     /// The room never hears events of this class.
     template <class Event>
     void Lose() {
@@ -70,6 +75,7 @@ private:
     std::map<Base::Guid, std::pair<std::uint8_t, Velmor::MessageCallback>> _handlers;
     std::map<std::uint8_t, std::function<void(Velmor::MessageBase&)>> _tampering;
     std::set<std::uint8_t> _lost;
+    std::set<std::uint8_t> _withheld;
     std::vector<std::unique_ptr<Velmor::MessageBase>> _sent;
 };
 
