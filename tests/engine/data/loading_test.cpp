@@ -58,7 +58,7 @@ protected:
 TEST_F(LoadingTest, TemplatesNestAndAreOverridden) {
     const Node& root = LoadScene(R"({"children": [
         {"template": "pig.json"},
-        {"template": "pig.json", "name": "Boar", "Animal": {"mood": "Angry", "mate": "Pig"},
+        {"template": "pig.json", "name": "Boar", "Animal": {"mood": 2, "mate": "Pig"},
          "overrides": {"Sty/Trough": {"tag": "Full"}}, "children": [{"name": "Tusk"}]},
         {"template": "pig.json", "name": "Statue", "Animal": null}]})");
     const auto animals = root.GetComponentsInChildren<Animal>();
@@ -108,6 +108,9 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         {R"("Anmal": {})", "Farm/Pen: Anmal: unknown component"},
         {R"("position": [1, 2])", "Farm/Pen: position: expected a list of 3 numbers"},
         {R"("Animal": {"mood": "Sad"})", R"(Farm/Pen: Animal.mood: Mood has no "Sad")"},
+        {R"("Animal": {"mood": 3})", "Farm/Pen: Animal.mood: Mood has no value 3"},
+        {R"("Animal": {"mood": 0})", "Farm/Pen: Animal.mood: Mood has no value 0"},
+        {R"("Animal": {"mood": -1})", "Farm/Pen: Animal.mood: Mood has no value -1"},
         {R"("Animal": {"mate": "Nobody"})", R"(Farm/Pen: Animal.mate: no node "Nobody")"},
         {R"("Animal": {"mate": ".."})", "Farm/Pen: Animal.mate: Farm has no Animal"},
         {R"("Animal": {"mate": "A"}, "children": [{"name": "A"}, {"name": "A"}])",
