@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/files.h"
+#include "base/json_depth.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -153,7 +154,7 @@ bool SettingsStore::ReadFile() {
         end = std::min(content.find('\n', start), content.size());
         if (end == start) continue;
         try {
-            const Json record = Json::parse(content.substr(start, end - start));
+            const Json record = Base::ParseJson<Json>(content.substr(start, end - start));
             _values.insert_or_assign(record.at("key").get<std::string>(), ValueOf(record));
         } catch (const std::exception&) {
             isWhole = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/json_depth.h"
 #include "engine/data/data.h"
 #include "tests/support/test_world.h"
 
@@ -124,6 +125,8 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         {R"("Piglet": {"replaces": "Animal"})", "Farm/Pen.Piglet.replaces: no such component"},
         {R"("template": "loop.json")", "Farm/Pen.template: loop.json: Node.template: loop.json: refers to itself"},
         {R"("tag": "a", "tag": "b")", R"(the key "tag" is repeated)"},
+        {R"("tag": )" + std::string(150'000, '[') + std::string(150'000, ']'),
+         "lists and objects nest deeper than 100"},
     };
     int scene = 0;
     for (const auto& [members, problem] : cases) {
@@ -135,6 +138,13 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         }
     }
     EXPECT_EQ(World.Roots().size(), 1);
+}
+
+TEST(DataTest, NestingIsTakenUpToItsLimitAndRefusedBeyond) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+
+    EXPECT_NO_THROW(Data::Parse(nested(Base::kMaxJsonDepth), "deep.json"));
+    EXPECT_THROW(Data::Parse(nested(Base::kMaxJsonDepth + 1), "deep.json"), AssetError);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ protected:
     Base::TemporaryFolder _folder;
 };
 
+/// One value on each side of a line that can't be read.
+const std::string kDamaged = "{\"key\":\"gdpr_accepted\",\"int\":2}\n\xff\n{\"key\":\"hammers\",\"int\":30}\n";
+
 TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveAnExitWithoutAnExplicitSave) {
     const auto file = _folder / "not-made-yet/save";
     {
@@ -77,6 +80,16 @@ TEST_F(SettingsStoreTest, FailedSaveIsReportedAndTriedAgain) {
     std::filesystem::remove(_folder / "data");
     store.Save();
     EXPECT_EQ(SettingsStore(_folder / "data/save").GetInt("hammers"), 5);
+}
+
+TEST_F(SettingsStoreTest, ALineNestedTooDeeplyIsDamageLikeAnyOther) {
+    _folder.Write("save",
+                  kDamaged + R"({"key":"deep","int":)" + std::string(150'000, '[') + std::string(150'000, ']') + "}\n");
+
+    const SettingsStore store(_folder / "save");
+
+    EXPECT_EQ(store.GetInt("hammers"), 30);
+    EXPECT_FALSE(store.HasKey("deep"));
 }
 
 }  // namespace
