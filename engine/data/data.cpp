@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/json_depth.h"
+
 namespace Engine {
 namespace {
 
@@ -55,6 +57,9 @@ private:
     }
 
     bool Open(decltype(Data::Value) value) {
+        if (_open.size() == Base::kMaxJsonDepth) {
+            throw AssetError(fmt::format("{}: {}", *_file, Base::JsonTooDeep().what()));
+        }
         _open.push_back(&(Next() = {std::move(value), _file}));
         return true;
     }

@@ -214,13 +214,17 @@ struct DataTraits<T> {
     }
 };
 
-/// An enumerator's name, or its number.
+/// An enumerator's name, or its number. Only declared enumerators are taken, which `Base::EnumName` knows.
 template <class T>
     requires std::is_enum_v<T>
 struct DataTraits<T> {
     static void Read(const DataReader& reader, T& value) {
         if (reader.IsNumber()) {
-            value = static_cast<T>(reader.Read<std::underlying_type_t<T>>());
+            const auto number = reader.Read<std::underlying_type_t<T>>();
+            if (Base::EnumName(static_cast<T>(number)).empty()) {
+                reader.Fail(std::string(Base::TypeName<T>()) + " has no value " + std::to_string(number));
+            }
+            value = static_cast<T>(number);
         } else if (const auto named = Base::ParseEnum<T>(reader.Text())) {
             value = *named;
         } else {

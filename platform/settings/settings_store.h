@@ -34,14 +34,20 @@ public:
 
 /// Keeps the values in a text file of one JSON record per line, so that damage to one line costs no other.
 ///
-/// A damaged file is reported and set aside as "<name>.damaged-N"; what could be read of it is kept.
+/// Whenever the process dies or the disk fills up, the file holds all that could be read of it: a save writes a
+/// temporary file and renames it over the last. A damaged file is reported and kept as "<name>.damaged-N", by a second
+/// name or a copy, before the first save replaces it; what could be read of it is kept. Where a killed save has left
+/// only its temporary file, that becomes the file.
 class SettingsStore final : public ISettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    /// Called before each step of a save on the disk, with its name: "link", "write", "sync" or "rename". Tests
+    /// make the process die there.
+    using StepHook = std::function<void(std::string_view step)>;
 
     /// A store that lives in memory only.
     SettingsStore() = default;
-    explicit SettingsStore(std::filesystem::path file);
+    explicit SettingsStore(std::filesystem::path file, StepHook beforeEachStep = {});
     /// Saves, since several keys are never saved explicitly. Let the store outlive the scenes.
     ~SettingsStore() override;
 
@@ -67,12 +73,15 @@ private:
     void Set(std::string_view key, Value value);
 
     bool ReadFile();
-    void SetDamagedFileAside();
+    void KeepDamagedFile();
 
     std::optional<std::filesystem::path> _file;
+    StepHook _beforeEachStep;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasUnsavedChanges = false;
     bool _isFileDamaged = false;
+    /// What the damaged file held, if it could be read at all.
+    std::optional<std::string> _damagedText;
 };
 
 }  // namespace Platform

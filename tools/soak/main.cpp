@@ -52,7 +52,7 @@ void Declare(CLI::App& app, Arguments& given) {
              [&given] { return Soak::RunMonkey(given.Seed, given.Frames); })
         .add_option("--frames", given.Frames, "Of play")
         ->check(CLI::PositiveNumber);
-    AddTrial(app, "saves", "The game is killed while it saves",
+    AddTrial(app, "saves", "The game is killed while it saves, and while it replaces a damaged save",
              [&given] { return Soak::RunSaves(given.Seed, given.Kills); })
         .add_option("--kills", given.Kills, "How many times")
         ->check(CLI::PositiveNumber);

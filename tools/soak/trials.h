@@ -17,7 +17,8 @@ std::string RunOutages(std::uint64_t seed, int every);
 /// Random taps, drags and keys, through the farm, the panels and the battles.
 std::string RunMonkey(std::uint64_t seed, int frames);
 
-/// A game that saves without pause is killed, and started again, `kills` times.
+/// A game that saves without pause is killed, and started again, `kills` times. Some starts find the save damaged, and
+/// are killed while they keep the damaged file and replace it.
 std::string RunSaves(std::uint64_t seed, int kills);
 /// That game, in a process of its own.
 [[noreturn]] void SaveUntilKilled(const std::string& dataFolder);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_depth.h"
 #include "base/log.h"
 #include "client/services/analytics/analytics_names.h"
 
@@ -19,9 +20,12 @@ void AddParameterSafely(const std::string& name, const AnalyticsValue& value, Ev
 
 // The parser's own messages quote the text, and a receipt must stay out of the log.
 nlohmann::json ParseRecord(const std::string& text, std::string_view what) {
-    nlohmann::json record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!record.is_object()) throw Base::FormatError(fmt::format("the {} is not a JSON object", what));
-    return record;
+    try {
+        nlohmann::json record = Base::ParseJson<nlohmann::json>(text);
+        if (record.is_object()) return record;
+    } catch (const std::exception&) {
+    }
+    throw Base::FormatError(fmt::format("the {} is not a JSON object", what));
 }
 
 struct PayloadAndroid {

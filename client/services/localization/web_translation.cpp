@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_depth.h"
 #include "base/log.h"
 #include "client/services/localization/localization.h"
 #include "engine/scene/world.h"
@@ -55,7 +56,7 @@ Base::Task<std::string> WebTranslation::Fetch(std::string text) {
     }
 
     try {
-        co_return nlohmann::json::parse(reply.Result()).at(0).at(0).at(0).get<std::string>();
+        co_return Base::ParseJson<nlohmann::json>(reply.Result()).at(0).at(0).at(0).get<std::string>();
     } catch (const std::exception&) {
         Base::Log::Error("[WebTranslation] Web translating json parsing failed!");
         co_return text;

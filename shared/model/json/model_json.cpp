@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "base/json_depth.h"
 #include "base/type_name.h"
 
 namespace Shared::Data {
@@ -159,9 +160,11 @@ private:
 template <class T>
 T Parse(std::string_view text) try {
     T record;
-    Node(Json::parse(text), std::string(Base::TypeName<T>())).ReadInto(record);
+    Node(Base::ParseJson<Json>(text), std::string(Base::TypeName<T>())).ReadInto(record);
     return record;
 } catch (const Json::exception& error) {
+    throw Base::FormatError(fmt::format("{}: {}", Base::TypeName<T>(), error.what()));
+} catch (const Base::JsonTooDeep& error) {
     throw Base::FormatError(fmt::format("{}: {}", Base::TypeName<T>(), error.what()));
 }
 

@@ -37,6 +37,8 @@ TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
     DataFolder.Write("typo.json", R"({"RouterURL": ""})");
     DataFolder.Write("port.json", R"({"PairBackendPort": 70000})");
     DataFolder.Write("torn.json", R"({"AdSdkKey": "secret)");
+    DataFolder.Write("mode.json", R"({"ConnectType": 5})");
+    DataFolder.Write("deep.json", std::string(150'000, '[') + std::string(150'000, ']'));
     const std::tuple<std::string, int, std::string> cases[] = {
         {"--version", 0, "ridiver " RIDIVER_VERSION},
         {"--fly", 2, "--fly"},
@@ -45,6 +47,8 @@ TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
         {"--config typo.json", 1, "RouterURL"},
         {"--config port.json", 1, "PairBackendPort"},
         {"--config torn.json", 1, "torn.json: parse error at line 1"},
+        {"--config mode.json", 1, "mode.json: ConnectType: ConnectType has no value 5"},
+        {"--config deep.json", 1, "deep.json: lists and objects nest deeper than 100"},
         {"--data-dir typo.json/saves", 1, "Cannot use the data folder"},
         {"", 3, "there is no display"},
     };

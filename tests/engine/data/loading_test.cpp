@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/json_depth.h"
 #include "engine/data/data.h"
 #include "tests/support/test_world.h"
 
@@ -58,7 +59,7 @@ protected:
 TEST_F(LoadingTest, TemplatesNestAndAreOverridden) {
     const Node& root = LoadScene(R"({"children": [
         {"template": "pig.json"},
-        {"template": "pig.json", "name": "Boar", "Animal": {"mood": "Angry", "mate": "Pig"},
+        {"template": "pig.json", "name": "Boar", "Animal": {"mood": 2, "mate": "Pig"},
          "overrides": {"Sty/Trough": {"tag": "Full"}}, "children": [{"name": "Tusk"}]},
         {"template": "pig.json", "name": "Statue", "Animal": null}]})");
     const auto animals = root.GetComponentsInChildren<Animal>();
@@ -108,6 +109,9 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         {R"("Anmal": {})", "Farm/Pen: Anmal: unknown component"},
         {R"("position": [1, 2])", "Farm/Pen: position: expected a list of 3 numbers"},
         {R"("Animal": {"mood": "Sad"})", R"(Farm/Pen: Animal.mood: Mood has no "Sad")"},
+        {R"("Animal": {"mood": 3})", "Farm/Pen: Animal.mood: Mood has no value 3"},
+        {R"("Animal": {"mood": 0})", "Farm/Pen: Animal.mood: Mood has no value 0"},
+        {R"("Animal": {"mood": -1})", "Farm/Pen: Animal.mood: Mood has no value -1"},
         {R"("Animal": {"mate": "Nobody"})", R"(Farm/Pen: Animal.mate: no node "Nobody")"},
         {R"("Animal": {"mate": ".."})", "Farm/Pen: Animal.mate: Farm has no Animal"},
         {R"("Animal": {"mate": "A"}, "children": [{"name": "A"}, {"name": "A"}])",
@@ -121,6 +125,8 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         {R"("Piglet": {"replaces": "Animal"})", "Farm/Pen.Piglet.replaces: no such component"},
         {R"("template": "loop.json")", "Farm/Pen.template: loop.json: Node.template: loop.json: refers to itself"},
         {R"("tag": "a", "tag": "b")", R"(the key "tag" is repeated)"},
+        {R"("tag": )" + std::string(150'000, '[') + std::string(150'000, ']'),
+         "lists and objects nest deeper than 100"},
     };
     int scene = 0;
     for (const auto& [members, problem] : cases) {
@@ -132,6 +138,13 @@ TEST_F(LoadingTest, ABrokenFileGivesOneLineWithFileNodeAndField) {
         }
     }
     EXPECT_EQ(World.Roots().size(), 1);
+}
+
+TEST(DataTest, NestingIsTakenUpToItsLimitAndRefusedBeyond) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+
+    EXPECT_NO_THROW(Data::Parse(nested(Base::kMaxJsonDepth), "deep.json"));
+    EXPECT_THROW(Data::Parse(nested(Base::kMaxJsonDepth + 1), "deep.json"), AssetError);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "platform/settings/settings_store.h"
 
+#include <csignal>
 #include <limits>
+#include <set>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "base/files.h"
 #include "base/log_capture.h"
@@ -11,11 +15,22 @@
 namespace Platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 class SettingsStoreTest : public testing::Test {
 protected:
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const fs::path& file : fs::directory_iterator(_folder.Path())) names.insert(file.filename());
+        return names;
+    }
+
     Base::LogCapture _log;
     Base::TemporaryFolder _folder;
 };
+
+/// One value on each side of a line that can't be read.
+const std::string kDamaged = "{\"key\":\"gdpr_accepted\",\"int\":2}\n\xff\n{\"key\":\"hammers\",\"int\":30}\n";
 
 TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveAnExitWithoutAnExplicitSave) {
     const auto file = _folder / "not-made-yet/save";
@@ -56,15 +71,24 @@ TEST_F(SettingsStoreTest, DamagedSaveIsSetAsideAndWhatWasReadableIsKept) {
     EXPECT_EQ(_log.Errors().size(), 1);
 }
 
-TEST_F(SettingsStoreTest, WhatAKilledSaveLeftIsRemovedButNotThatOfARunningOne) {
+TEST_F(SettingsStoreTest, WhatAKilledSaveLeftIsRemovedBesideTheSaveAndTakenUpWithoutIt) {
+    const auto hammers = [](int count) { return fmt::format("{{\"key\":\"hammers\",\"int\":{}}}\n", count); };
     // No process has so high a number, and the first always runs.
+    _folder.Write("save", hammers(1));
     for (const char* name : {"save.999999999.tmp", "save.1.tmp", "other.999999999.tmp"}) _folder.Write(name, "{");
 
-    const SettingsStore store(_folder / "save");
+    const std::set<std::string> left{"other.999999999.tmp", "save", "save.1.tmp"};
 
-    EXPECT_FALSE(std::filesystem::exists(_folder / "save.999999999.tmp"));
-    EXPECT_TRUE(std::filesystem::exists(_folder / "save.1.tmp"));
-    EXPECT_TRUE(std::filesystem::exists(_folder / "other.999999999.tmp"));
+    EXPECT_EQ(SettingsStore(_folder / "save").GetInt("hammers"), 1);
+    EXPECT_EQ(Names(), left);
+
+    fs::remove(_folder / "save");
+    _folder.Write("save.999999998.tmp", hammers(2));
+    _folder.Write("save.999999999.tmp", hammers(3));
+    fs::last_write_time(_folder / "save.999999998.tmp", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(SettingsStore(_folder / "save").GetInt("hammers"), 3) << "the newest";
+    EXPECT_EQ(Names(), left);
 }
 
 TEST_F(SettingsStoreTest, FailedSaveIsReportedAndTriedAgain) {
@@ -77,6 +101,82 @@ TEST_F(SettingsStoreTest, FailedSaveIsReportedAndTriedAgain) {
     std::filesystem::remove(_folder / "data");
     store.Save();
     EXPECT_EQ(SettingsStore(_folder / "data/save").GetInt("hammers"), 5);
+}
+
+TEST_F(SettingsStoreTest, ALineNestedTooDeeplyIsDamageLikeAnyOther) {
+    _folder.Write("save",
+                  kDamaged + R"({"key":"deep","int":)" + std::string(150'000, '[') + std::string(150'000, ']') + "}\n");
+
+    const SettingsStore store(_folder / "save");
+
+    EXPECT_EQ(store.GetInt("hammers"), 30);
+    EXPECT_FALSE(store.HasKey("deep"));
+}
+
+// Every write in the child stops part way, as on a full disk.
+TEST_F(SettingsStoreTest, AFullDiskLosesNothingOfADamagedSave) {
+    _folder.Write("save", kDamaged);
+    const auto startAndSave = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 16, .rlim_max = 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SettingsStore store(_folder / "save");
+        store.SetInt("hammers", 31);
+        store.Save();
+        std::_Exit(_log.Count("File too large"));
+    };
+    EXPECT_EXIT(startAndSave(), testing::ExitedWithCode(2), "");
+    EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
+    EXPECT_EQ(Base::ReadFile(_folder / "save"), kDamaged);
+
+    // With room on the disk again.
+    SettingsStore(_folder / "save").SetInt("sound", 1);
+    const SettingsStore store(_folder / "save");
+    EXPECT_EQ(std::tuple(store.GetInt("gdpr_accepted"), store.GetInt("hammers"), store.GetInt("sound")),
+              std::tuple(2, 30, 1));
+    EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
+    EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-1"), kDamaged);
+}
+
+// The child dies at its first step that changes the folder, then at its second, and so on until it finishes.
+TEST_F(SettingsStoreTest, AStartKilledAtAnyStepLosesNothing) {
+    for (const bool isDamaged : {true, false}) {
+        bool isFinished = false;
+        for (int step = 0; !isFinished; ++step) {
+            SCOPED_TRACE(fmt::format("{} save, killed at step {}", isDamaged ? "a damaged" : "no", step));
+            for (const std::string& name : Names()) fs::remove(_folder / name);
+            if (isDamaged) _folder.Write("save", kDamaged);
+            const auto startAndSave = [&] {
+                int steps = 0;
+                SettingsStore store(_folder / "save", [&](std::string_view name) {
+                    if (steps++ < step) return;
+                    _folder.Write("killed-at", name);
+                    std::raise(SIGKILL);
+                });
+                store.SetInt("hammers", 31);
+                store.Save();
+                std::_Exit(0);
+            };
+            const auto finishesOrIsKilled = [&](int status) {
+                return (isFinished = WIFEXITED(status)) || WTERMSIG(status) == SIGKILL;
+            };
+            EXPECT_EXIT(startAndSave(), finishesOrIsKilled, "");
+            const std::string killedAt = fs::exists(_folder / "killed-at") ? Base::ReadFile(_folder / "killed-at") : "";
+            fs::remove(_folder / "killed-at");
+
+            const SettingsStore next(_folder / "save");
+            if (isDamaged) {
+                EXPECT_EQ(next.GetInt("gdpr_accepted"), 2);
+                EXPECT_GE(next.GetInt("hammers"), 30);
+                EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
+                EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-1"), kDamaged);
+            } else {
+                // What was written in full is taken up, even before its rename.
+                EXPECT_EQ(next.GetInt("hammers"), killedAt == "write" ? 0 : 31) << killedAt;
+                EXPECT_EQ(Names(), killedAt == "write" ? std::set<std::string>{} : std::set<std::string>{"save"});
+            }
+        }
+    }
 }
 
 }  // namespace

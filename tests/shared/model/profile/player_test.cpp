@@ -59,6 +59,16 @@ TEST(PlayerTest, SurvivesBeingSavedAsJson) {
     EXPECT_EQ(Encode(PlayerJson::Read(PlayerJson::Write(Player()))), Encode(Player()));
 }
 
+TEST(PlayerTest, AStoredTextNestedTooDeeplyIsRefusedWithTheUsualError) {
+    const std::string deep = R"({"Skins": )" + std::string(150'000, '[') + std::string(150'000, ']') + "}";
+    try {
+        PlayerJson::Read(deep);
+        ADD_FAILURE();
+    } catch (const Base::FormatError& error) {
+        EXPECT_STREQ(error.what(), "Player: lists and objects nest deeper than 100");
+    }
+}
+
 TEST(InventoryTest, LinesAreFoundByWhatTheyCount) {
     using namespace WalletHelpers;
     using namespace LootBoxHelpers;
