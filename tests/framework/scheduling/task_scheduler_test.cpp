@@ -76,6 +76,7 @@ TEST_F(TaskSchedulerTest, AfterRemoveAllItStillRunsTasksAndForgetsFinishedOnes) 
 
 TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
     Scheduler.Schedule(Count(), 20 * 60'000);
+    Scheduler.Schedule(Count(), 2 * 86'400'000 + 1234);
     const PendingTaskHandle shortLiving = Scheduler.ScheduleOnInterval(Count(), 0, 10 * 60'000, true);
     const PendingTaskHandle lasting = Scheduler.ScheduleOnInterval([] {}, 0, 10 * 60'000, false);
     Time.Advance(1h);
@@ -87,6 +88,12 @@ TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
               std::vector<std::string>(2,
                                        "SHORT-LIVING TASK LIVES TOO LONG. Declaring type: 'Velmor::TaskSchedulerTest', "
                                        "Method name: 'Count (00:20:00)'. TASK WILL BE SELF DESTROYED!"));
+
+    Time.Advance(48h);
+    EXPECT_EQ(Runs, 2);
+    EXPECT_EQ(Logger.Errors().back(),
+              "SHORT-LIVING TASK LIVES TOO LONG. Declaring type: 'Velmor::TaskSchedulerTest', Method name: 'Count "
+              "(2.00:00:01.2340000)'. TASK WILL BE SELF DESTROYED!");
 }
 
 TEST_F(TaskSchedulerTest, RaisedAgeCapLetsShortLivingTasksRunLonger) {
