@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "base/manual_time.h"
 #include "tests/support/poll_until.h"
 #include "tests/support/recording_logger.h"
@@ -131,6 +132,23 @@ TEST_F(TaskSchedulerTest, AsynchronousActionIsWatchedUntilItEnds) {
     work.TrySetError(Base::Error("late"));
     EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
     EXPECT_EQ(TaskScheduler::GetGlobalScheduledOnceTasksCount(), before);
+}
+
+TEST_F(TaskSchedulerTest, AsynchronousActionThatFailsAfterItsSchedulerIsGoneIsLoggedThere) {
+    const Base::LogCapture console;
+    {
+        const Base::CompletionSource<> work;
+        {
+            TaskScheduler gone(Logger);
+            gone.Schedule([&] { return work.GetTask(); }, 0);
+            gone.ScheduleOnceOnNow([&] { return work.GetTask(); });
+            Time.Advance(1ms);
+        }
+        work.TrySetError(Base::Error("late"));
+    }
+
+    EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
+    EXPECT_EQ(console.Count("error"), 0);
 }
 
 TEST_F(TaskSchedulerTest, FactoryMakesANewSchedulerOnEveryCallWithItsLogger) {
