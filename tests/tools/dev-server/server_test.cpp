@@ -162,6 +162,33 @@ TEST_F(ServerTest, ABadMessageIsLoggedAndTheNextIsServed) {
     EXPECT_EQ(Log.Count("Bad message from 127.0.0.1"), 5);
 }
 
+TEST_F(ServerTest, AFloodOfBadMessagesIsLoggedInBrief) {
+    constexpr int kDatagrams = 40;
+    RawClient ann(Server->UdpPort());
+    Next(ann);
+    Ask(ann, kAuthorize);
+    ASSERT_EQ(Ask(ann, kJoin), "17 00");
+    std::string shortAttacks = "ff";
+    for (int i = 0; i < 255; ++i) shortAttacks += " 0300 fe 24 01";
+
+    for (int i = 0; i < kDatagrams; ++i) ann.SendDatagram(FromHex(shortAttacks));
+
+    // Each line tells of one bad message, or of the count that it gives.
+    int lines = 0;
+    Until([&] {
+        int told = 0;
+        lines = 0;
+        for (const std::string& line : Log.Lines()) {
+            if (line.find("Bad message from 127.0.0.1") == std::string::npos) continue;
+            ++lines;
+            int leftOut = 0;
+            told += std::sscanf(line.substr(line.rfind(": ")).c_str(), ": %d more in", &leftOut) == 1 ? leftOut : 1;
+        }
+        return told == kDatagrams * 255;
+    });
+    EXPECT_LT(lines, 50);
+}
+
 TEST_F(ServerTest, PlayersShareARoomUntilItIsFullButNeverWithThemselves) {
     const Base::Guid first = RoomOf("Ann");
     const Base::Guid second = RoomOf("Ann");
