@@ -82,6 +82,23 @@ TimeSpan FromSeconds(double seconds) {
     return TimeSpan(Truncate<std::int64_t>(seconds * TimeSpan::period::den));
 }
 
+std::string ToString(TimeSpan span) {
+    // In unsigned ticks, so that the shortest span has a magnitude too.
+    const bool negative = span.count() < 0;
+    std::uint64_t ticks = negative ? 0 - static_cast<std::uint64_t>(span.count()) : span.count();
+    constexpr std::uint64_t kPerSecond = TimeSpan::period::den;
+    const std::uint64_t fraction = ticks % kPerSecond;
+    ticks /= kPerSecond;
+    const std::uint64_t seconds = ticks % 60, minutes = ticks / 60 % 60, hours = ticks / 3600 % 24,
+                        days = ticks / 86400;
+
+    std::string text = negative ? "-" : "";
+    if (days > 0) text += fmt::format("{}.", days);
+    text += fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+    if (fraction > 0) text += fmt::format(".{:07}", fraction);
+    return text;
+}
+
 DateTime DateTime::FromCalendar(const Calendar& calendar) {
     const TimeSpan days = chrono::sys_days(DayOf(calendar)) - kFirstDay;
     return DateTime(0, DateTimeKind::Utc) + days + chrono::hours(calendar.Hour) + chrono::minutes(calendar.Minute) +

@@ -20,6 +20,8 @@ inline double TotalMilliseconds(TimeSpan span) {
 }
 /// Saturates; NaN gives zero.
 TimeSpan FromSeconds(double seconds);
+/// "-1.02:03:04.5000000": the days and the fraction only when there are any.
+std::string ToString(TimeSpan span);
 
 /// How a date's author meant it. It only travels with the date: the ticks of a local one are UTC too.
 enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };

@@ -19,11 +19,6 @@ Base::TimeSpan FromMilliseconds(std::int64_t milliseconds) {
     return std::clamp(std::chrono::milliseconds(milliseconds), std::chrono::milliseconds(0), kLongest);
 }
 
-std::string DurationText(Base::TimeSpan duration) {
-    const std::chrono::hh_mm_ss time(std::chrono::duration_cast<std::chrono::seconds>(duration));
-    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
-}
-
 }  // namespace
 
 PendingTask::PendingTask(Action action, std::int64_t firstIntervalInMs, std::int64_t intervalInMs,
@@ -81,7 +76,7 @@ void PendingTask::Fire() {
         LogError(
             fmt::format("SHORT-LIVING TASK LIVES TOO LONG. Declaring type: '{}', Method name: '{} ({})'. TASK WILL BE "
                         "SELF DESTROYED!",
-                        name.DeclaringType, name.Method, DurationText(_age.Elapsed())));
+                        name.DeclaringType, name.Method, Base::ToString(_age.Elapsed())));
         return Dispose();
     }
     if (!action) {

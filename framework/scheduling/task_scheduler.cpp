@@ -1,5 +1,6 @@
 #include "framework/scheduling/task_scheduler.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -21,16 +22,36 @@ void LogCurrentError(const std::shared_ptr<IVelmorLogger>& logger, std::string_v
     if (logger) logger->Error(fmt::format("{} task error: {}", operation, Base::ErrorText()));
 }
 
-Base::Task<> RunAndWatch(Base::TaskScope& /*watchers*/, AsyncAction action, std::shared_ptr<IVelmorLogger> logger,
-                         std::string_view operation, std::shared_ptr<OnceTaskCount> /*count*/ = {}) {
+/// The scope of the coroutines that wait for asynchronous actions to end. It never ends: an action may fail after its
+/// scheduler has gone, and its watcher, which keeps the logger but not the action, still has to log that.
+Base::TaskScope& Watchers() {
+    static auto* const scope = new Base::TaskScope();
+    return *scope;
+}
+
+Base::Task<> Watch(Base::TaskScope& /*watchers*/, Base::Task<> work, std::shared_ptr<IVelmorLogger> logger,
+                   std::string_view operation, std::shared_ptr<OnceTaskCount> /*count*/) {
     try {
-        co_await action.Work();
+        co_await work;
     } catch (const Base::OperationCanceled&) {
         // Its owner has gone, which is no failure.
         co_return;
     } catch (...) {
         LogCurrentError(logger, operation);
     }
+}
+
+void RunAndWatch(const AsyncAction& action, const std::shared_ptr<IVelmorLogger>& logger, std::string_view operation,
+                 std::shared_ptr<OnceTaskCount> count = {}) {
+    std::optional<Base::Task<>> work;
+    try {
+        work.emplace(action.Work());
+    } catch (const Base::OperationCanceled&) {
+        return;
+    } catch (...) {
+        return LogCurrentError(logger, operation);
+    }
+    Watch(Watchers(), *std::move(work), logger, operation, std::move(count));
 }
 
 }  // namespace
@@ -72,9 +93,7 @@ PendingTaskHandle ITaskScheduler::Schedule(AsyncAction action, std::int64_t firs
 }
 
 TaskScheduler::TaskScheduler(IVelmorLogger* logger)
-    : _logger(logger ? logger->Retain() : nullptr),
-      _tasks(std::make_shared<TaskList>()),
-      _watchers(std::make_shared<Base::TaskScope>()) {}
+    : _logger(logger ? logger->Retain() : nullptr), _tasks(std::make_shared<TaskList>()) {}
 
 TaskScheduler::~TaskScheduler() {
     RemoveAll();
@@ -90,8 +109,8 @@ PendingTaskHandle TaskScheduler::ScheduleOnInterval(Action action, std::int64_t 
 PendingTaskHandle TaskScheduler::ScheduleOnInterval(AsyncAction action, std::int64_t firstInMs,
                                                     std::int64_t regularInMs, bool shortLiving) {
     const std::source_location origin = action.Origin;
-    auto start = [action = std::move(action), watchers = _watchers, logger = _logger] {
-        RunAndWatch(*watchers, action, logger, "ScheduleOnIntervalAsync");
+    auto start = [action = std::move(action), logger = _logger] {
+        RunAndWatch(action, logger, "ScheduleOnIntervalAsync");
     };
     return ScheduleOnInterval(Action(std::move(start), origin), firstInMs, regularInMs, shortLiving);
 }
@@ -107,9 +126,8 @@ void TaskScheduler::ScheduleOnceOnNow(Action action) {
 }
 
 void TaskScheduler::ScheduleOnceOnNow(AsyncAction action) {
-    Base::Time::Post([action = std::move(action), watchers = _watchers, logger = _logger,
-                      count = std::make_shared<OnceTaskCount>()] {
-        RunAndWatch(*watchers, action, logger, "ScheduleOnceOnNowAsync", count);
+    Base::Time::Post([action = std::move(action), logger = _logger, count = std::make_shared<OnceTaskCount>()] {
+        RunAndWatch(action, logger, "ScheduleOnceOnNowAsync", count);
     });
 }
 

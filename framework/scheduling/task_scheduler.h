@@ -78,8 +78,6 @@ private:
 
     const std::shared_ptr<IVelmorLogger> _logger;
     const std::shared_ptr<TaskList> _tasks;
-    // Owns the coroutines that wait for asynchronous actions to end.
-    const std::shared_ptr<Base::TaskScope> _watchers;
 };
 
 class ITaskSchedulerFactory {

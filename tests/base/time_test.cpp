@@ -60,6 +60,15 @@ TEST(DateTimeTest, ReadsAndWritesItsTextForms) {
     }
 }
 
+TEST(DateTimeTest, ADurationShowsItsDaysAndFractionOnlyWhenItHasThem) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::zero(), "00:00:00"},          {20min, "00:20:00"},
+        {48h + 1234ms, "2.00:00:01.2340000"},    {TimeSpan(1), "00:00:00.0000001"},
+        {-(25h + 500ms), "-1.01:00:00.5000000"}, {TimeSpan::min(), "-10675199.02:48:05.4775808"},
+    };
+    for (const auto& [span, text] : cases) EXPECT_EQ(ToString(span), text) << span.count();
+}
+
 TEST(DateTimeTest, AnyTickCountIsSafe) {
     const DateTime huge(INT64_MAX);
     EXPECT_EQ(huge.ToIso(), "9999-12-31T23:59:59.9999999Z");

@@ -18,6 +18,8 @@ namespace {
 constexpr std::chrono::milliseconds kTickInterval(10);
 constexpr std::chrono::seconds kSweepInterval(1);
 constexpr std::string_view kBadMessage = "[DevServer] Bad message from";
+constexpr int kBadMessageLines = 10;
+constexpr std::chrono::seconds kBadMessageInterval(1);
 
 class ConnectionSender final : public IPeerSender {
 public:
@@ -53,6 +55,7 @@ std::shared_ptr<GameHost> GameHost::Start(const ServerOptions& options, Shared::
 
 GameHost::GameHost(const ServerOptions& options, Shared::Data::DataStorage storage)
     : _logger(std::make_shared<Code::Network::AppConsoleLogger>(LogLevel::Info)),
+      _badMessages(*_logger, kBadMessageLines, kBadMessageInterval),
       _schedulers(*_logger),
       _storage(std::move(storage)),
       _transport({.ConnectionKey = options.ConnectionKey,
@@ -96,7 +99,9 @@ void GameHost::Tick() {
     if (!lock) return;
     _socket->Tick();
     GreetNewConnections();
-    if (_sinceSweep.Elapsed() >= kSweepInterval) DropFinishedRooms();
+    if (_sinceSweep.Elapsed() < kSweepInterval) return;
+    DropFinishedRooms();
+    _badMessages.Flush();
 }
 
 // Not in `OnConnect`: until that has returned, the socket drops what is sent.
@@ -126,11 +131,12 @@ void GameHost::OnDisconnect(const EndPoint& endPoint, const IDisconnectInfo& inf
 }
 
 void GameHost::OnPacket(const EndPoint& endPoint, const DataPacket& packet) {
+    const std::string source = fmt::format("{} {}", kBadMessage, endPoint.ToString());
     const auto logErrors = [&](const auto& work) {
         try {
             work();
         } catch (const std::exception& error) {
-            _logger->Error(fmt::format("{} {}: {}", kBadMessage, endPoint.ToString(), error.what()));
+            _badMessages.Error(source, fmt::format("{}: {}", source, error.what()));
         }
     };
     // A bad message loses only itself; a bad batch, what is left of it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/network/transport/reliable_sock.h"
+#include "framework/logging/log_summarizer.h"
 #include "shared/model/storage/storage_container.h"
 #include "tools/dev-server/hosted_room.h"
 #include "tools/dev-server/server_options.h"
@@ -69,6 +70,8 @@ private:
     std::shared_ptr<HostedRoom> AddRoom(Base::Guid roomId, int gameParametersId);
 
     const std::shared_ptr<Velmor::IVelmorLogger> _logger;
+    // A peer may send bad messages by the thousand.
+    Velmor::LogSummarizer _badMessages;
     const Velmor::BinarySerializer _serializer;
     Velmor::TaskSchedulerFactory _schedulers;
     Shared::Data::FixedStorageContainer _storage;

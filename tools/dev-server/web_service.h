@@ -8,19 +8,16 @@
 
 #include "framework/messages/http_message.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace DevServer {
 
 /// Answers posted request envelopes on a loopback port, from threads of its own. An unknown path gets 404, a body that
-/// can't be read 400, and a handler's error a failed response with its text.
+/// can't be read 400, and a handler's error a failed response with its text. A connection carries one request, whose
+/// head, body and answer each have a second or two; a peer that takes longer is cut off.
 class WebService {
 public:
     /// Port 0 picks a free one. Throws if the port is taken.
     explicit WebService(std::uint16_t port);
-    /// Waits for the requests that are being answered.
+    /// Waits for the handlers that are running, and cuts off every connection.
     ~WebService();
 
     /// `handler` takes a `Request` and returns its response. Only before `Start`.
@@ -43,9 +40,11 @@ public:
     std::uint16_t Port() const { return _port; }
 
 private:
+    class BoundedServer;
+
     void Route(std::string_view endpoint, std::function<Velmor::Bytes(Velmor::ByteSpan)> answer);
 
-    const std::unique_ptr<httplib::Server> _server;
+    const std::unique_ptr<BoundedServer> _server;
     std::uint16_t _port = 0;
     std::jthread _listener;
 };

@@ -13,7 +13,9 @@ void ConnectedStatusRefresher::Describe(Engine::Schema<ConnectedStatusRefresher>
 
 void ConnectedStatusRefresher::Update() {
     const float now = GetClock().Time();
-    if (!_connectionStatusProvider->IsConnectedToRoom() || now - _lastSentTime < SEND_INTERVAL) return;
+    // The status may still be that of the last battle's room, until this one has joined its own.
+    if (!_roomApi->HasJoined() || !_connectionStatusProvider->IsConnectedToRoom()) return;
+    if (now - _lastSentTime < SEND_INTERVAL) return;
     _roomApi->SendEvent(Shared::Data::HeatBeatEvent());
     _lastSentTime = now;
 }

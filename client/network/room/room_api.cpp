@@ -33,6 +33,7 @@ Base::Task<> RoomApi::Connect(int gameParametersId, std::string playerId, std::s
                               std::function<void()> onConnected, std::vector<int> activeBoosterList) {
     const bool isLocal = gameParametersId == kSingleBattleParametersId;
     const ConnectType connectType = isLocal ? ConnectType::Standalone : _networkConfiguration->GetConnectType();
+    _hasJoined = false;
     const Engine::Ref<IAppClientPeer> peer = _appClientPeerFactory->Create(isLocal);
     _handlerIds.clear();
     _joiningPeer = peer;
@@ -51,6 +52,7 @@ Base::Task<> RoomApi::Connect(int gameParametersId, std::string playerId, std::s
         throw;
     }
     _joiningPeer = nullptr;
+    _hasJoined = true;
     if (onConnected) onConnected();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     virtual Base::Task<> Disconnect() = 0;
     /// Of the last random room that was joined.
     virtual std::optional<Base::Guid> RoomId() const = 0;
+    /// True from the end of a successful `Connect` until the next `Connect` begins. The connection status may say that
+    /// the client is in a room before that, when it is the room of an earlier battle. Safe from any thread.
+    virtual bool HasJoined() const = 0;
 };
 
 /// Lives with the battle scene. The peer outlives that, so the handlers registered here end with the scene.
@@ -60,6 +64,7 @@ public:
                          std::function<void()> onConnected = {}, std::vector<int> activeBoosterList = {}) override;
     Base::Task<> Disconnect() override;
     std::optional<Base::Guid> RoomId() const override { return _roomId; }
+    bool HasJoined() const override { return _hasJoined; }
 
     Base::Guid RegisterHandler(const Velmor::MessageType& type, Velmor::MessageCallback handler,
                                bool callOnce) override;
@@ -84,6 +89,7 @@ private:
 
     Engine::Ref<IAppClientPeer> _joiningPeer;
     std::optional<Base::Guid> _roomId;
+    std::atomic<bool> _hasJoined = false;
     std::unordered_set<Base::Guid> _handlerIds;
 };
 

@@ -141,6 +141,8 @@ void NetworkMessageProcessor::ProcessTransformSync(const MessageBase& message, c
         _relayed.push_back(std::move(character));
     }
     accepted.erase(next, accepted.end());
+    // Every entry was of a character that the sender does not control: nothing is left to relay.
+    if (accepted.empty() && !event->Transforms.empty()) return;
 
     _relay.ServerTime = ServerTimeMs();
     _sendManager.SendToAll(_relay, sessionId);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
 #include "base/manual_time.h"
 #include "tests/support/poll_until.h"
 #include "tests/support/recording_logger.h"
@@ -76,6 +77,7 @@ TEST_F(TaskSchedulerTest, AfterRemoveAllItStillRunsTasksAndForgetsFinishedOnes) 
 
 TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
     Scheduler.Schedule(Count(), 20 * 60'000);
+    Scheduler.Schedule(Count(), 2 * 86'400'000 + 1234);
     const PendingTaskHandle shortLiving = Scheduler.ScheduleOnInterval(Count(), 0, 10 * 60'000, true);
     const PendingTaskHandle lasting = Scheduler.ScheduleOnInterval([] {}, 0, 10 * 60'000, false);
     Time.Advance(1h);
@@ -87,6 +89,12 @@ TEST_F(TaskSchedulerTest, AgeCapEndsOnlyShortLivingTasks) {
               std::vector<std::string>(2,
                                        "SHORT-LIVING TASK LIVES TOO LONG. Declaring type: 'Velmor::TaskSchedulerTest', "
                                        "Method name: 'Count (00:20:00)'. TASK WILL BE SELF DESTROYED!"));
+
+    Time.Advance(48h);
+    EXPECT_EQ(Runs, 2);
+    EXPECT_EQ(Logger.Errors().back(),
+              "SHORT-LIVING TASK LIVES TOO LONG. Declaring type: 'Velmor::TaskSchedulerTest', Method name: 'Count "
+              "(2.00:00:01.2340000)'. TASK WILL BE SELF DESTROYED!");
 }
 
 TEST_F(TaskSchedulerTest, RaisedAgeCapLetsShortLivingTasksRunLonger) {
@@ -124,6 +132,23 @@ TEST_F(TaskSchedulerTest, AsynchronousActionIsWatchedUntilItEnds) {
     work.TrySetError(Base::Error("late"));
     EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
     EXPECT_EQ(TaskScheduler::GetGlobalScheduledOnceTasksCount(), before);
+}
+
+TEST_F(TaskSchedulerTest, AsynchronousActionThatFailsAfterItsSchedulerIsGoneIsLoggedThere) {
+    const Base::LogCapture console;
+    {
+        const Base::CompletionSource<> work;
+        {
+            TaskScheduler gone(Logger);
+            gone.Schedule([&] { return work.GetTask(); }, 0);
+            gone.ScheduleOnceOnNow([&] { return work.GetTask(); });
+            Time.Advance(1ms);
+        }
+        work.TrySetError(Base::Error("late"));
+    }
+
+    EXPECT_EQ(Logger.TakeErrors(), "ScheduleOnIntervalAsync task error: late\nScheduleOnceOnNowAsync task error: late");
+    EXPECT_EQ(console.Count("error"), 0);
 }
 
 TEST_F(TaskSchedulerTest, FactoryMakesANewSchedulerOnEveryCallWithItsLogger) {

@@ -88,6 +88,7 @@ TEST_F(MessagesTest, MovesOfTheSendersOwnCharactersAreStampedRelayedAndKept) {
     const Position spot(1, 2, 3);
 
     Send(kStranger, TransformSyncEvent({At(ram, spot)}));
+    Send(kAnn, TransformSyncEvent({At(bobsRam, spot), At(99, spot)}));
     Send(kAnn, TransformSyncEvent({At(bobsRam, spot), At(ram, spot), At(99, spot), At(kSheep, spot)}));
 
     EXPECT_TRUE(Sent<TransformSyncEvent>(kAnn).empty());

@@ -1,5 +1,10 @@
 #include <filesystem>
+#include <latch>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/child_process.h"
 #include "client/network/batching/packet_info.h"
@@ -52,6 +57,57 @@ private:
     const Platform::EndPoint _server;
     const std::unique_ptr<Platform::IUdpHost> _host = Platform::UdpTransport().CreateHost();
     std::deque<std::string> _received;
+};
+
+/// A web client that is slow with its request, on a thread of its own: it says nothing, or sends its head or its body a
+/// byte every 100 ms, until the server cuts it off or ten seconds have passed.
+class SlowRequest {
+public:
+    enum class Pace { Silent, TrickledHead, TrickledBody };
+
+    SlowRequest(std::uint16_t port, Pace pace)
+        : _thread([this, port, pace](const std::stop_token& stop) { Run(port, pace, stop); }) {}
+
+    /// Returns once it is connected and, unless silent, has sent its first byte.
+    void WaitForStart() const { _started.wait(); }
+
+private:
+    void Run(std::uint16_t port, Pace pace, const std::stop_token& stop) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, kAddress, &address.sin_addr);
+        const bool connected = connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const std::string body(100, '\0');
+        const std::string head = fmt::format(
+            "POST /Server/GetServerInfoList HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", kAddress, body.size());
+        const std::string trickled = pace == Pace::TrickledHead ? head + body : pace == Pace::TrickledBody ? body : "";
+        const bool started =
+            connected && (pace != Pace::TrickledBody || send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0);
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        for (std::size_t next = 0; started && !stop.stop_requested() && std::chrono::steady_clock::now() < until;
+             ++next) {
+            if (next < trickled.size() && send(connection, &trickled[next], 1, MSG_NOSIGNAL) != 1) break;
+            if (next == 0) _started.count_down();
+            std::this_thread::sleep_for(100ms);
+        }
+        if (!started) _started.count_down();
+        close(connection);
+    }
+
+    mutable std::latch _started{1};
+    std::jthread _thread;
+};
+
+/// Four of them, one of each pace and one more: as many as the server has threads.
+struct SlowRequests {
+    explicit SlowRequests(std::uint16_t port) {
+        using enum SlowRequest::Pace;
+        for (const SlowRequest::Pace pace : {Silent, TrickledHead, TrickledHead, TrickledBody}) {
+            All.emplace_back(std::make_unique<SlowRequest>(port, pace))->WaitForStart();
+        }
+    }
+
+    std::vector<std::unique_ptr<SlowRequest>> All;
 };
 
 /// A matchmaker that authorizes everyone and, once they ask, sends them to one room. It ticks on a thread of its own.
@@ -162,6 +218,33 @@ TEST_F(ServerTest, ABadMessageIsLoggedAndTheNextIsServed) {
     EXPECT_EQ(Log.Count("Bad message from 127.0.0.1"), 5);
 }
 
+TEST_F(ServerTest, AFloodOfBadMessagesIsLoggedInBrief) {
+    constexpr int kDatagrams = 40;
+    RawClient ann(Server->UdpPort());
+    Next(ann);
+    Ask(ann, kAuthorize);
+    ASSERT_EQ(Ask(ann, kJoin), "17 00");
+    std::string shortAttacks = "ff";
+    for (int i = 0; i < 255; ++i) shortAttacks += " 0300 fe 24 01";
+
+    for (int i = 0; i < kDatagrams; ++i) ann.SendDatagram(FromHex(shortAttacks));
+
+    // Each line tells of one bad message, or of the count that it gives.
+    int lines = 0;
+    Until([&] {
+        int told = 0;
+        lines = 0;
+        for (const std::string& line : Log.Lines()) {
+            if (line.find("Bad message from 127.0.0.1") == std::string::npos) continue;
+            ++lines;
+            int leftOut = 0;
+            told += std::sscanf(line.substr(line.rfind(": ")).c_str(), ": %d more in", &leftOut) == 1 ? leftOut : 1;
+        }
+        return told == kDatagrams * 255;
+    });
+    EXPECT_LT(lines, 50);
+}
+
 TEST_F(ServerTest, PlayersShareARoomUntilItIsFullButNeverWithThemselves) {
     const Base::Guid first = RoomOf("Ann");
     const Base::Guid second = RoomOf("Ann");
@@ -235,6 +318,16 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     EXPECT_EQ(post("/Region/GetAuthToken", "00*16 00"), "The server answered with status 404");
 }
 
+TEST_F(ServerTest, SlowAndSilentConnectionsHoldUpNoOrdinaryRequest) {
+    const SlowRequests slow(Server->HttpPort());
+
+    EXPECT_NO_THROW(
+        Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
+                                             .Url = Server->ClientSettings().RouterUrl + "/Server/GetServerInfoList",
+                                             .Body = FromHex("00*16 00 00"),
+                                             .Timeout = 5s}));
+}
+
 TEST_F(ServerTest, DoesNotShareAPortWithAnotherServer) {
     EXPECT_THROW(DevServer::Server({.HttpPort = Server->HttpPort()}), Base::Error);
     EXPECT_THROW(DevServer::Server({.UdpPort = Server->UdpPort()}), Base::Error);
@@ -247,6 +340,7 @@ protected:
         int httpPort = 0;
         int udpPort = 0;
         ASSERT_EQ(std::sscanf(Process.ReadLine().value().c_str(), "listening http=%d udp=%d", &httpPort, &udpPort), 2);
+        HttpPort = static_cast<std::uint16_t>(httpPort);
         Ann = &AddPlayer("Ann", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", httpPort)}});
         Join(*Ann);
     }
@@ -254,6 +348,7 @@ protected:
     Base::ChildProcess Process{{std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server"),
                                 "--http-port", "0", "--udp-port", "0"}};
     LoopbackPlayer* Ann = nullptr;
+    std::uint16_t HttpPort = 0;
 };
 
 TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {
@@ -262,6 +357,16 @@ TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {
     EXPECT_EQ(Process.Wait(), 0);
     Until([&] { return !Ann->Client.Status().IsConnectedToRoom(); });
     EXPECT_FALSE(Log.Contains("Connection lost"));
+}
+
+TEST_F(ProgramTest, SlowConnectionsDoNotHoldUpTheEndOnSigterm) {
+    const SlowRequests slow(HttpPort);
+    const auto signalled = std::chrono::steady_clock::now();
+
+    Process.Signal(SIGTERM);
+
+    EXPECT_EQ(Process.Wait(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 2s);
 }
 
 TEST_F(ProgramTest, ItsCrashIsALostConnection) {

@@ -55,6 +55,18 @@ TEST_F(BattleStartUpTest, ASingleBattleStartsWithoutAServerAndReportsEveryStep) 
     EXPECT_EQ(BattleErrors(), Texts{});
 }
 
+TEST_F(BattleStartUpTest, TheNextBattleSendsNoHeartbeatBeforeItHasJoinedItsOwnRoom) {
+    StartSingleBattle();
+    UnloadBattle();
+    Advance(1s);
+    ForgetSent();
+    // The farm still counts as in the last battle's room, and the next start-up asks the router before it joins.
+
+    StartSingleBattle();
+    Advance(1500ms);
+    EXPECT_EQ(SessionsThatSent<HeatBeatEvent>(), std::set{Sessions.back()}) << "the last battle's room heard it";
+}
+
 TEST_F(BattleStartUpTest, AStageHasEitherItsQuestOrItsBoss) {
     StartSingleBattle(1);
     EXPECT_TRUE(Service<IQuestTracker>().StageQuest());

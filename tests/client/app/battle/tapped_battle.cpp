@@ -16,7 +16,8 @@ public:
 
     Joined DirectConnectToGameServerToRandomRoom(int backendId, std::string address, std::uint16_t port,
                                                  int gameParametersId, JoiningPlayer player) override {
-        _tap->Sessions.push_back(_session->SessionId());
+        _joinedAs = _session->SessionId();
+        _tap->Sessions.push_back(_joinedAs);
         if (_tap->JoinsToRefuse-- > 0) throw Base::Error("The room is full");
         return Real().DirectConnectToGameServerToRandomRoom(backendId, address, port, gameParametersId, player);
     }
@@ -35,7 +36,7 @@ public:
         Real().UnregisterOperationHandler(id);
     }
     void SendEvent(const Velmor::EventBase& eve) override {
-        _tap->_sent.push_back(eve.Clone());
+        _tap->_sent.emplace_back(_joinedAs, eve.Clone());
         if (!_tap->_lost.contains(eve.OperationCode)) Real().SendEvent(eve);
     }
     Base::Task<Response> Request(const Velmor::RequestBase& request, const Velmor::MessageType& type) override {
@@ -62,6 +63,7 @@ private:
 
     Engine::Injected<TappedBattle> _tap;
     Engine::Injected<ICurrentSessionProvider> _session;
+    Base::Guid _joinedAs;
 };
 
 TappedBattle::TappedBattle() {

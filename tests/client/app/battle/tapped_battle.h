@@ -56,10 +56,19 @@ public:
     template <class Event>
     std::vector<Event> Sent() const {
         std::vector<Event> events;
-        for (const auto& message : _sent) {
+        for (const auto& [session, message] : _sent) {
             if (const auto* event = dynamic_cast<const Event*>(message.get())) events.push_back(*event);
         }
         return events;
+    }
+    /// The sessions of the joins whose peers sent events of this class.
+    template <class Event>
+    std::set<Base::Guid> SessionsThatSent() const {
+        std::set<Base::Guid> sessions;
+        for (const auto& [session, message] : _sent) {
+            if (dynamic_cast<const Event*>(message.get())) sessions.insert(session);
+        }
+        return sessions;
     }
     void ForgetSent() { _sent.clear(); }
     int HandlerCount() const { return static_cast<int>(_handlers.size()); }
@@ -76,7 +85,7 @@ private:
     std::map<std::uint8_t, std::function<void(Velmor::MessageBase&)>> _tampering;
     std::set<std::uint8_t> _lost;
     std::set<std::uint8_t> _withheld;
-    std::vector<std::unique_ptr<Velmor::MessageBase>> _sent;
+    std::vector<std::pair<Base::Guid, std::unique_ptr<Velmor::MessageBase>>> _sent;
 };
 
 }  // namespace Testing

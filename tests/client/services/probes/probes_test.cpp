@@ -19,6 +19,7 @@ struct Room final : Network::IRoomApi {
     }
     Base::Task<> Disconnect() override { throw Unused(); }
     std::optional<Base::Guid> RoomId() const override { throw Unused(); }
+    bool HasJoined() const override { throw Unused(); }
     void UnregisterOperationHandler(Base::Guid) override { throw Unused(); }
     void SendEvent(const Velmor::EventBase&) override { throw Unused(); }
     Base::Guid RegisterHandler(const Velmor::MessageType&, Velmor::MessageCallback, bool) override { throw Unused(); }
