@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -39,6 +40,37 @@ private:
 
     std::mutex _mutex;
     std::map<std::string, Interval, std::less<>> _intervals;
+};
+
+/// A logger whose error lines go through a `LogSummarizer`, each line its own source: a line that comes again and
+/// again, as from a peer that repeats what the rules refuse, is written a few times an interval and then counted.
+/// Other lines pass as they are. Call `Flush` now and then.
+class SummarizingLogger final : public IVelmorLogger {
+public:
+    SummarizingLogger(std::shared_ptr<IVelmorLogger> logger, int linesPerInterval, Base::TimeSpan interval)
+        : _inner(std::move(logger)), _logger(*_inner), _summarizer(_logger, linesPerInterval, interval) {}
+
+    void Flush() { _summarizer.Flush(); }
+
+    void Error(std::string_view message) override { _summarizer.Error(message, message); }
+    void Error(const std::exception& error) override { Error(std::string_view(error.what())); }
+    void Error(std::string_view sourceName, std::string_view action, std::string_view message) override {
+        _logger.Error(sourceName, action, message);
+    }
+    void LogWarning(std::string_view message) override { _logger.Warning(message); }
+    void LogWarning(std::string_view sourceName, std::string_view action, std::string_view message) override {
+        _logger.Warning(sourceName, action, message);
+    }
+    void LogInfo(std::string_view message) override { _logger.Info(message); }
+    void LogDebug(std::string_view message) override { _logger.Debug(message); }
+    void LogInfo(std::string_view sourceName, std::string_view action, std::string_view message) override {
+        _logger.Info(sourceName, action, message);
+    }
+
+private:
+    const std::shared_ptr<IVelmorLogger> _inner;
+    IVelmorLogger& _logger;
+    LogSummarizer _summarizer;
 };
 
 }  // namespace Velmor

@@ -56,6 +56,7 @@ std::shared_ptr<GameHost> GameHost::Start(const ServerOptions& options, Shared::
 GameHost::GameHost(const ServerOptions& options, Shared::Data::DataStorage storage)
     : _logger(std::make_shared<Code::Network::AppConsoleLogger>(LogLevel::Info)),
       _badMessages(*_logger, kBadMessageLines, kBadMessageInterval),
+      _roomLogger(std::make_shared<Velmor::SummarizingLogger>(_logger, kBadMessageLines, kBadMessageInterval)),
       _schedulers(*_logger),
       _storage(std::move(storage)),
       _transport({.ConnectionKey = options.ConnectionKey,
@@ -102,6 +103,7 @@ void GameHost::Tick() {
     if (_sinceSweep.Elapsed() < kSweepInterval) return;
     DropFinishedRooms();
     _badMessages.Flush();
+    _roomLogger->Flush();
 }
 
 // Not in `OnConnect`: until that has returned, the socket drops what is sent.
@@ -224,7 +226,7 @@ std::shared_ptr<HostedRoom> GameHost::FindRoom(Base::Guid roomId) const {
 }
 
 std::shared_ptr<HostedRoom> GameHost::AddRoom(Base::Guid roomId, int gameParametersId) {
-    const HostedRoom::Services services{*_logger, _schedulers, _storage, _outbox};
+    const HostedRoom::Services services{*_roomLogger, _schedulers, _storage, _outbox};
     return _rooms.emplace_back(std::make_shared<HostedRoom>(services, roomId, gameParametersId));
 }
 

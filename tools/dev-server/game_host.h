@@ -72,6 +72,8 @@ private:
     const std::shared_ptr<Velmor::IVelmorLogger> _logger;
     // A peer may send bad messages by the thousand.
     Velmor::LogSummarizer _badMessages;
+    /// The rooms' own lines: what their rules refuse, a peer can make them say again and again.
+    const std::shared_ptr<Velmor::SummarizingLogger> _roomLogger;
     const Velmor::BinarySerializer _serializer;
     Velmor::TaskSchedulerFactory _schedulers;
     Shared::Data::FixedStorageContainer _storage;

@@ -37,5 +37,20 @@ TEST(LogSummarizerTest, EachSourceWritesItsFirstLinesAndThenACountPerInterval) {
     EXPECT_EQ(logger.Errors().size(), 7U);
 }
 
+TEST(LogSummarizerTest, ASummarizingLoggerCountsAnErrorLineThatComesAgainAndPassesTheRest) {
+    Base::ManualTime time;
+    const auto inner = std::make_shared<Testing::RecordingLogger>();
+    SummarizingLogger logger(inner, 2, 1s);
+
+    for (int line = 0; line < 50; ++line) logger.Error("player 3 already has a character");
+    logger.Error("another");
+    logger.Info("news");
+    time.Advance(1s);
+    logger.Flush();
+
+    EXPECT_EQ(inner->Errors(), (Lines{"player 3 already has a character", "player 3 already has a character", "another",
+                                      "player 3 already has a character: 48 more in 00:00:01"}));
+}
+
 }  // namespace
 }  // namespace Velmor
