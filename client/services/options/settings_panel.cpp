@@ -93,39 +93,44 @@ void SettingsPanel::OnOpen() {
 }
 
 void SettingsPanel::ResetAnalytic() {
-    _visit = {.OldName = Nickname(), .OldSoundVolume = SoundVolume(), .OldMusicVolume = MusicVolume()};
+    _hasChanges = false;
+    _oldName = Nickname();
+    _oldSoundVolume = SoundVolume();
+    _oldMusicVolume = MusicVolume();
+    _rateButtonPressed = false;
+    _supportButtonPressed = false;
 }
 
 void SettingsPanel::OnClose() {
     _gameOptions->Save();
-    if (_visit.HasChanges) SendAnalytic();
+    if (_hasChanges) SendAnalytic();
 }
 
 void SettingsPanel::OnSoundChanged(float value) {
-    _visit.HasChanges = true;
+    _hasChanges = true;
     _gameOptions->Audio().EffectsVolume().SetValue(value, /*apply=*/true);
     ShowIcons();
 }
 
 void SettingsPanel::OnMusicChanged(float value) {
-    _visit.HasChanges = true;
+    _hasChanges = true;
     _gameOptions->Audio().MusicVolume().SetValue(value, /*apply=*/true);
     ShowIcons();
 }
 
 void SettingsPanel::OnVibrationChanged(bool on) {
-    _visit.HasChanges = true;
+    _hasChanges = true;
     _gameOptions->SetVibration(on);
     ShowIcons();
 }
 
 void SettingsPanel::OnSensitivityChanged(float value) {
-    _visit.HasChanges = true;
+    _hasChanges = true;
     _gameOptions->Sensitivity().SetValue(value, /*apply=*/true);
 }
 
 void SettingsPanel::Switch(Engine::Slider& slider, float& valueBeforeOff) {
-    _visit.HasChanges = true;
+    _hasChanges = true;
     const bool isAudible = slider.Value() > 0;
     if (isAudible) valueBeforeOff = slider.Value();
     slider.SetValue(isAudible ? 0 : valueBeforeOff);
@@ -175,12 +180,13 @@ void SettingsPanel::ChangeNickname(const std::string& nickname) {
     if (GetChangeNameResult(nickname) != ChangeNameResult::Ok) return;
 
     Base::Required(_playerStorage->Get(), "The player's profile").NickName = nickname;
+    // Nothing else writes the profile: a rename that waited for another save would be gone at the next start.
     _playerStorage->Save();
     _lastChangeNicknameTime = now;
     _nicknameText->SetText(nickname);
     _nameField->SetText("");
     _renameButton->SetInteractable(false);
-    _visit.HasChanges = true;
+    _hasChanges = true;
 }
 
 void SettingsPanel::ShowWarning(const std::string& text) const {
@@ -192,8 +198,8 @@ Base::Task<> SettingsPanel::OnRateUsButton() {
     _projectStatsProvider->SetRateUsReason("called_manually");
     if (co_await _reviewFlow->TryOpen()) co_return;
 
-    _visit.HasChanges = true;
-    _visit.RateButtonPressed = true;
+    _hasChanges = true;
+    _rateButtonPressed = true;
     _projectStatsProvider->SetRateUsResult(1);
     _rateUsService->SendAnalytic();
     _application->OpenUrl(_urlStorePage);
@@ -213,13 +219,11 @@ float SettingsPanel::MusicVolume() const {
 }
 
 void SettingsPanel::SendAnalytic() const {
-    const EventParameters parameters{{"name", int{Nickname() != _visit.OldName}},
-                                     {"sound", PercentBetween(_visit.OldSoundVolume, SoundVolume())},
-                                     {"sound_off", int{SoundVolume() == 0}},
-                                     {"music", PercentBetween(_visit.OldMusicVolume, MusicVolume())},
-                                     {"music_off", int{MusicVolume() == 0}},
-                                     {"rate_button", int{_visit.RateButtonPressed}},
-                                     {"support_button", int{_visit.SupportButtonPressed}}};
+    const EventParameters parameters{
+        {"name", int{Nickname() != _oldName}},         {"sound", PercentBetween(_oldSoundVolume, SoundVolume())},
+        {"sound_off", int{SoundVolume() == 0}},        {"music", PercentBetween(_oldMusicVolume, MusicVolume())},
+        {"music_off", int{MusicVolume() == 0}},        {"rate_button", int{_rateButtonPressed}},
+        {"support_button", int{_supportButtonPressed}}};
     _analyticsService->ReportEvent(AnalyticsEvents::SETTINGS_CHANGE, parameters, /*sendDefaultParameters=*/true,
                                    /*sendBuffer=*/false);
 }

@@ -57,16 +57,6 @@ protected:
     void OnClose() override;
 
 private:
-    /// How things stood at the opening, and what the player has done since.
-    struct Visit {
-        std::string OldName;
-        float OldSoundVolume = 0;
-        float OldMusicVolume = 0;
-        bool HasChanges = false;
-        bool RateButtonPressed = false;
-        bool SupportButtonPressed = false;
-    };
-
     void OnCreate() final;
     void OnDestroy() final;
 
@@ -119,8 +109,16 @@ private:
 
     float _soundValueBeforeOff = 0;
     float _musicValueBeforeOff = 0;
+    /// Engine time of the last rename; none before the first.
     std::optional<float> _lastChangeNicknameTime;
-    Visit _visit;
+    // How things stood at the opening, and what the player has done since: what a visit reports.
+    bool _hasChanges = false;
+    std::string _oldName;
+    float _oldSoundVolume = 0;
+    float _oldMusicVolume = 0;
+    bool _rateButtonPressed = false;
+    /// The panel has no support button, so this stays false.
+    bool _supportButtonPressed = false;
     Base::Connections _controls;
 };
 
