@@ -30,8 +30,8 @@ private:
 ///
 /// Every task runs under the lock, so a rule never meets another half-way: no change is lost, nobody dies twice, and
 /// no broadcast falls between a change and its report. A task that is removed while it waits for the lock doesn't run
-/// either, and none runs after `Close` or is left of those scheduled before `RemoveAll`, which is why the rules' tasks
-/// may hold a bare `this`.
+/// either, nor does any after `Close`, nor one scheduled before a `RemoveAll` that has returned, which is why the
+/// rules' tasks may hold a bare `this`.
 ///
 /// No pool thread waits for the lock, which may be held across a slow send: a task that finds the room busy hands
 /// itself back and runs once the lock is let go. A periodic task has at most one run handed back; the beats that fall
@@ -43,7 +43,7 @@ public:
     explicit RoomScheduler(Velmor::ITaskScheduler& inner);
     ~RoomScheduler() override { Close(); }
 
-    /// Takes the room's lock, which is re-entrant, waiting for it: for the host's threads, never for the pool's.
+    /// Waits for the room's lock, which is re-entrant. For the host's calls into the room: timer work never waits.
     RoomLock Lock() const;
     /// Waits for a running task, and silences all others for good.
     void Close();
