@@ -87,7 +87,7 @@ TEST_F(RoomsOnThePoolTest, ARoomStuckInASendLeavesTheOthersTheirBroadcasts) {
     other.Start();
     // Its first broadcasts are due at once, and the first of them stays in its send.
     std::jthread host([&] { slow.Start(); });
-    ASSERT_TRUE(PollUntil([&] { return stuck == 1; }));
+    EXPECT_TRUE(PollUntil([&] { return stuck == 1; }));
 
     // Each beat of the stuck room falls due while it holds its lock, and not one may take a thread from the others.
     EXPECT_TRUE(PollUntil([&] {

@@ -119,7 +119,7 @@ TEST(UpdateManagerPoolTest, ASendThatBlocksHoldsOneThreadAndTheBeatsBehindItNone
         ++sends;
         released.wait();
     });
-    ASSERT_TRUE(PollUntil([&] { return sends == 1; }));
+    EXPECT_TRUE(PollUntil([&] { return sends == 1; }));
 
     manager.Track(2, 2);
     // Shared, as a run may outlast the test.
