@@ -38,6 +38,7 @@ const Row kRows[] = {
     {"Memory growth from the 10th to the 50th battle", "Memory", "growth_percent", "%", 2},
     {"100 full rooms: processor", "HundredFullRooms", "cores", "cores", 1},
     {"100 full rooms: broadcasts late, 99th percentile", "HundredFullRooms", "late_p99_ms", "ms", 20},
+    {"100 full rooms beside one whose sends take 500 ms: the same", "HundredRoomsAndASlowOne", "late_p99_ms", "ms", 20},
     {"Full room: share of one core", "FullRoomCost", "core_percent", "%", 0.5},
     {"Full room: cost of ten times the animals", "TenTimesTheAnimals", "cost_ratio", "x", 12},
     {"Full room: one client sends", "FullRoomCost", "client_up_bytes_per_s", "B/s", {}, 0},

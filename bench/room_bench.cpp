@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <stop_token>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@ constexpr int kRamKind = 1;
 constexpr int kReportsPerSecond = 20;
 constexpr auto kReportPeriod = 1000ms / kReportsPerSecond;
 constexpr auto kBroadcastPeriod = 100ms;
+constexpr auto kSlowSend = 500ms;
 /// Well short of the age at which a room's broadcasts end.
 constexpr int kSimulatedSeconds = 600;
 
@@ -58,6 +62,8 @@ public:
     std::int64_t BytesDown = 0;
     /// Runs on the timer's thread, with every broadcast of character deltas.
     std::function<void()> OnBroadcast;
+    /// Makes every send take half a second, as a host's slow network might.
+    std::atomic<bool> IsSlow = false;
 
     explicit FullRoom(IStorageContainer& storage)
         : _host(*_logger, storage, std::bind_front(&FullRoom::Deliver, this)) {}
@@ -129,6 +135,7 @@ private:
     }
 
     void Deliver(const Velmor::MessageBase& message, const Testing::Audience& audience) {
+        if (IsSlow) std::this_thread::sleep_for(kSlowSend);
         const Velmor::Bytes bytes = _serializer.Serialize(message);
         if (audience.Includes(0)) BytesDown += std::ssize(bytes) + kFraming;
         if (OnBroadcast && message.OperationCode == UpdateCharactersEvent::kOperationCode) OnBroadcast();
@@ -211,40 +218,80 @@ private:
     std::vector<double> _lateMs;
 };
 
-/// Real time and real timers, with one thread feeding all rooms. The aim is one core, and 20 ms at the 99th percentile.
-void HundredFullRooms(benchmark::State& state) {
+struct OnTime {
+    double Cores;
+    double LateP99Ms;
+};
+
+/// Real time and real timers: a hundred full rooms fed by one thread, and how late their broadcasts are. A slow room,
+/// when there is one, is fed by a thread of its own, as the host's calls into a room wait for its lock.
+OnTime HundredRooms(IStorageContainer& storage, bool withSlowRoom) {
     constexpr int kRooms = 100;
     constexpr auto kDuration = 10s;
+    std::deque<LatenessMeter> meters;
+    std::deque<FullRoom> rooms;
+    // Started together, so that their broadcasts fall due together: the worst case.
+    for (int i = 0; i < kRooms; ++i) {
+        FullRoom& room = rooms.emplace_back(storage);
+        room.OnBroadcast = std::bind_front(&LatenessMeter::OnBroadcast, &meters.emplace_back());
+        room.Start();
+    }
+    std::optional<FullRoom> slow;
+    std::jthread slowHost;
+    if (withSlowRoom) {
+        slow.emplace(storage).Start();
+        slow->IsSlow = true;
+        slowHost = std::jthread([&slow = *slow](const std::stop_token& stop) {
+            for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested();
+                 std::this_thread::sleep_until(due += kReportPeriod)) {
+                slow.Stir();
+                slow.Tick();
+            }
+        });
+    }
+
+    const double cpuAtStart = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto due = start; due < start + kDuration; std::this_thread::sleep_until(due += kReportPeriod)) {
+        for (FullRoom& room : rooms) {
+            room.Stir();
+            room.Tick();
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double cores = (CpuSeconds() - cpuAtStart) / elapsed.count();
+    rooms.clear();
+    if (slow) {
+        slow->IsSlow = false;
+        slowHost = {};
+        slow.reset();
+    }
+
+    std::vector<double> lateMs;
+    for (const LatenessMeter& meter : meters) std::ranges::copy(meter.LateMs(), std::back_inserter(lateMs));
+    std::ranges::sort(lateMs);
+    return {cores, lateMs.at(lateMs.size() * 99 / 100)};
+}
+
+/// The aim is one core, and 20 ms at the 99th percentile.
+void HundredFullRooms(benchmark::State& state) {
     FixedStorageContainer storage = ShippedStorage(kAnimals);
     for ([[maybe_unused]] auto round : state) {
-        std::deque<LatenessMeter> meters;
-        std::deque<FullRoom> rooms;
-        // Started together, so that their broadcasts fall due together: the worst case.
-        for (int i = 0; i < kRooms; ++i) {
-            FullRoom& room = rooms.emplace_back(storage);
-            room.OnBroadcast = std::bind_front(&LatenessMeter::OnBroadcast, &meters.emplace_back());
-            room.Start();
-        }
-
-        const double cpuAtStart = CpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        for (auto due = start; due < start + kDuration; std::this_thread::sleep_until(due += kReportPeriod)) {
-            for (FullRoom& room : rooms) {
-                room.Stir();
-                room.Tick();
-            }
-        }
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.counters["cores"] = (CpuSeconds() - cpuAtStart) / elapsed.count();
-        rooms.clear();
-
-        std::vector<double> lateMs;
-        for (const LatenessMeter& meter : meters) std::ranges::copy(meter.LateMs(), std::back_inserter(lateMs));
-        std::ranges::sort(lateMs);
-        state.counters["late_p99_ms"] = lateMs.at(lateMs.size() * 99 / 100);
+        const OnTime result = HundredRooms(storage, /*withSlowRoom=*/false);
+        state.counters["cores"] = result.Cores;
+        state.counters["late_p99_ms"] = result.LateP99Ms;
     }
 }
 BENCHMARK(HundredFullRooms)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Beside a room whose every send takes half a second. The others' aim is still 20 ms at the 99th percentile.
+void HundredRoomsAndASlowOne(benchmark::State& state) {
+    FixedStorageContainer storage = ShippedStorage(kAnimals);
+    for ([[maybe_unused]] auto round : state) {
+        state.counters["late_p99_ms"] = HundredRooms(storage, /*withSlowRoom=*/true).LateP99Ms;
+    }
+}
+BENCHMARK(HundredRoomsAndASlowOne)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Shared::Gameplay

@@ -44,8 +44,10 @@ void PeriodicSync::SendAction(const Velmor::EventBase& event) {
 void PeriodicSync::SchedulePasses(int workIntervalMs) {
     TaskScheduler.Remove(_syncTask);
     const auto run = [](Pass& pass) {
-        const std::scoped_lock lock(pass.Running);
-        if (pass.Owner) pass.Owner->Sync();
+        // A beat that found the last pass still sending would hold a pool thread for as long as the send takes, and
+        // the next beats more of them. What changed meanwhile goes with the next beat.
+        const std::unique_lock lock(pass.Running, std::try_to_lock);
+        if (lock && pass.Owner) pass.Owner->Sync();
     };
     _syncTask = TaskScheduler.ScheduleOnInterval(Velmor::WeakAction(std::weak_ptr(_pass), run), 0, workIntervalMs,
                                                  /*shortLiving=*/true);

@@ -15,7 +15,8 @@ namespace Shared::Data {
 
 using UpdateSendAction = std::function<void(const Velmor::EventBase&)>;
 
-/// The schedule of a delta manager: runs `Sync` on a timer thread, one pass at a time. Safe from any thread.
+/// The schedule of a delta manager: runs `Sync` on a timer thread, one pass at a time. A beat that falls while the last
+/// pass is still sending returns at once. Safe from any thread.
 class PeriodicSync {
 public:
     PeriodicSync(const PeriodicSync&) = delete;

@@ -253,8 +253,9 @@ TEST_F(BridgeTest, NoBroadcastRunsInTheMiddleOfAMessage) {
 
     Send(kAnn, PingRequest());
     clock.join();
+    Advance(0ms);
 
-    EXPECT_EQ(Sent<UpdatePlayerEvent>().size(), 1);
+    EXPECT_EQ(Sent<UpdatePlayerEvent>().size(), 1) << "right after it";
 }
 
 TEST_F(BridgeTest, CleanupSilencesEvenATimerThatIsAlreadyWaitingForTheRoom) {
@@ -271,6 +272,7 @@ TEST_F(BridgeTest, CleanupSilencesEvenATimerThatIsAlreadyWaitingForTheRoom) {
 
     Send(kAnn, PingRequest());
     clock.join();
+    Advance(1min);
 
     EXPECT_EQ(_outbox.size(), 1);
     EXPECT_TRUE(State().Live.contains(kSheep));

@@ -37,7 +37,7 @@ protected:
 
     Velmor::TaskScheduler _timers{_logger};
     Room _room{_logger, *this, _timers, _storage};
-    const std::unique_lock<std::recursive_mutex> _lock = _room.Scheduler.Lock();
+    const RoomLock _lock = _room.Scheduler.Lock();
 };
 
 TEST_F(RoomPartsTest, TasksThatOutliveTheirRoomDoNothing) {

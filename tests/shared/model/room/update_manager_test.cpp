@@ -1,7 +1,9 @@
 #include <future>
+#include <latch>
 
 #include "base/manual_time.h"
 #include "shared/model/room/update_manager_base.h"
+#include "tests/support/poll_until.h"
 #include "tests/support/recording_logger.h"
 #include "tests/support/wire.h"
 
@@ -103,6 +105,32 @@ TEST_F(UpdateManagerTest, AFailedSendLosesItsDeltasButNotAChangeMadeMeanwhile) {
 
     Manager->ReSchedule(100, Record());
     EXPECT_EQ(SentWithin(1s), "2=2 ;");
+}
+
+// On the real pool: a beat that waited for the pass in front of it would hold a thread for as long as that sends.
+TEST(UpdateManagerPoolTest, ASendThatBlocksHoldsOneThreadAndTheBeatsBehindItNone) {
+    RecordingLogger logger;
+    Velmor::TaskScheduler scheduler(logger);
+    std::latch released(1);
+    std::atomic<int> sends = 0;
+    PointsManager manager(scheduler, logger);
+    manager.Track(1, 1);
+    manager.Start(1, [&](const Velmor::EventBase&) {
+        ++sends;
+        released.wait();
+    });
+    EXPECT_TRUE(PollUntil([&] { return sends == 1; }));
+
+    manager.Track(2, 2);
+    // Shared, as a run may outlast the test.
+    const auto ticks = std::make_shared<std::atomic<int>>();
+    (void)scheduler.ScheduleOnInterval([ticks] { ++*ticks; }, 0, 1, /*shortLiving=*/false);
+    EXPECT_TRUE(PollUntil([&] { return *ticks >= 50; })) << "an unrelated task of the pool goes on running";
+    EXPECT_EQ(sends, 1) << "one pass at a time";
+
+    released.count_down();
+    EXPECT_TRUE(PollUntil([&] { return sends == 2; })) << "what changed meanwhile goes with a later beat";
+    scheduler.RemoveAll();
 }
 
 TEST(NullableFloatTest, IsEqualWithinTheToleranceOrWhenBothAreAbsent) {
