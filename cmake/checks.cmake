@@ -45,3 +45,9 @@ foreach(source ${fuzz_sources})
         add_dependencies(tests ${target})
     endif()
 endforeach()
+
+# The lint's memory of the files that passed, on a small tree of its own.
+if(NOT RIDIVER_SANITIZE)
+    add_test(NAME tidy_cache COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/scripts/tidy_test.py)
+    set_tests_properties(tidy_cache PROPERTIES LABELS scripts)
+endif()

@@ -31,5 +31,5 @@ for layer in "${layers[@]}"; do
     fi
 done
 
-find base framework shared platform engine client tools -name '*.cpp' |
-    xargs -P "$jobs" -n 4 clang-tidy-19 -p build/release --quiet 2> >(grep -v 'warnings\? generated' >&2)
+# Only the files that changed since they last passed, or whose includes or checks did.
+find base framework shared platform engine client tools -name '*.cpp' | scripts/tidy.py -p build/release --jobs "$jobs"
