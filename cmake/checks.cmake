@@ -15,8 +15,11 @@ foreach(trial "crowd --seconds 40" "outages --every 12" "monkey --frames 3000" "
     set_tests_properties(${name}_soak PROPERTIES LABELS soak TIMEOUT 900)
 endforeach()
 add_dependencies(tests ridiver-soak)
+# The tests start these programs too.
 if(RIDIVER_SANITIZE MATCHES "thread")
-    target_sources(ridiver-soak PRIVATE tests/support/sanitizer_defaults.cpp)
+    foreach(program ridiver ridiver-dev-server ridiver-tour ridiver-soak)
+        target_sources(${program} PRIVATE tests/support/sanitizer_defaults.cpp)
+    endforeach()
 endif()
 
 # fuzz/<name>_fuzzer.cpp is a libFuzzer program in the fuzz preset. In the others it is a test that replays
