@@ -15,8 +15,11 @@ foreach(trial "crowd --seconds 40" "outages --every 12" "monkey --frames 3000" "
     set_tests_properties(${name}_soak PROPERTIES LABELS soak TIMEOUT 900)
 endforeach()
 add_dependencies(tests ridiver-soak)
+# The tests start these programs too.
 if(RIDIVER_SANITIZE MATCHES "thread")
-    target_sources(ridiver-soak PRIVATE tests/support/sanitizer_defaults.cpp)
+    foreach(program ridiver ridiver-dev-server ridiver-tour ridiver-soak)
+        target_sources(${program} PRIVATE tests/support/sanitizer_defaults.cpp)
+    endforeach()
 endif()
 
 # fuzz/<name>_fuzzer.cpp is a libFuzzer program in the fuzz preset. In the others it is a test that replays
@@ -45,3 +48,9 @@ foreach(source ${fuzz_sources})
         add_dependencies(tests ${target})
     endif()
 endforeach()
+
+# The lint's memory of the files that passed, on a small tree of its own.
+if(NOT RIDIVER_SANITIZE)
+    add_test(NAME tidy_cache COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/scripts/tidy_test.py)
+    set_tests_properties(tidy_cache PROPERTIES LABELS scripts)
+endif()

@@ -13,4 +13,7 @@ flock 7
 scripts/setup.sh
 echo "== Building $* ($preset)"
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-cmake --build "build/$preset" --target "$@"
+# Away from a terminal ninja would print a line for each step: only what the steps say is shown.
+quiet=()
+[[ -t 1 ]] || quiet=(-- --quiet)
+cmake --build "build/$preset" --parallel "${RIDIVER_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --target "$@" "${quiet[@]}"

@@ -18,9 +18,10 @@ layers=(
     "client/app base framework shared platform engine client"
 )
 
-echo "== Checking the format"
+# Each check prints only its findings, and runs at most RIDIVER_JOBS jobs at once.
+jobs=${RIDIVER_JOBS:-$(nproc)}
 find base framework shared platform engine client tools tests bench fuzz cmake -name '*.h' -o -name '*.cpp' |
-    xargs -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+    xargs -P "$jobs" -n 50 clang-format-19 --dry-run --Werror
 
 echo "== Checking the layers"
 for layer in "${layers[@]}"; do
@@ -30,6 +31,5 @@ for layer in "${layers[@]}"; do
     fi
 done
 
-echo "== Running clang-tidy"
-find base framework shared platform engine client tools -name '*.cpp' |
-    xargs -P "$(nproc)" -n 4 clang-tidy-19 -p build/release --quiet 2> >(grep -v 'warnings\? generated' >&2)
+# Only the files that changed since they last passed, or whose includes or checks did.
+find base framework shared platform engine client tools -name '*.cpp' | scripts/tidy.py -p build/release --jobs "$jobs"
