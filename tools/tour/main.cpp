@@ -16,7 +16,8 @@ void DeclareTour(CLI::App& app, Tour::TourOptions& options) {
 }
 
 CLI::App& DeclareBalance(CLI::App& app, Tour::BalanceOptions& options) {
-    CLI::App& balance = *app.add_subcommand("balance", "Prints how often the scripted player wins each stage");
+    CLI::App& balance =
+        *app.add_subcommand("balance", "Prints how often the scripted player wins each stage, or how it fares online");
     balance.option_defaults()->always_capture_default();
     balance.add_option("--from", options.FirstStage, "The first stage")->check(CLI::PositiveNumber);
     balance.add_option("--to", options.LastStage, "The last stage")->check(CLI::PositiveNumber);
