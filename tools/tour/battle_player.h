@@ -27,9 +27,8 @@ inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
 /// Plays the battle that its driver's game is in, by the joystick alone, as a person of some `Skill` would.
 ///
 /// A few times a second it takes a look and picks whatever brings the goal nearest for the time it costs, as far as it
-/// knows. Until the
-/// next look it walks to where that thing *was*, with an aim that is a little off. It runs no frame itself, so any
-/// number can share a clock:
+/// knows. Until the next look it walks to where that thing *was*, with an aim that is a little off. It runs no frame
+/// itself, so any number can share a clock:
 ///
 ///     while (!ann.Outcome() && !bob.Outcome()) {
 ///         ann.Act();
