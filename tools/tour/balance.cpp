@@ -1,7 +1,10 @@
 #include "tools/tour/balance.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 
 #include "client/battle/boss/active_boss_provider.h"
 #include "client/battle/quests/quest_tracker.h"
@@ -9,7 +12,6 @@
 #include "client/services/stages/boss_info_provider.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "tools/dev-server/server.h"
-#include "tools/tour/battle_player.h"
 
 namespace Tour {
 
@@ -22,7 +24,8 @@ constexpr std::chrono::minutes kLongestBattle{15};
 
 /// One player of a trial, on an empty farm.
 struct Seat {
-    Seat(std::uint64_t seed, const Driver* first) : Game(first), Battle(Game), Player(Game, seed) {
+    Seat(std::uint64_t seed, const Driver* first, Skill skill = kPractised)
+        : Game(first), Battle(Game), Player(Game, seed, skill) {
         Game.Options.Device.RandomSeed = seed;
         Game.ReplaceScene("farm");
     }
@@ -34,10 +37,14 @@ struct Seat {
     BattlePlayer Player;
 };
 
-Trial Conclude(const Seat& seat, Trial trial) {
-    if (!seat.IsOver()) throw Base::Error(fmt::format("\"{}\" did not end", trial.Task));
+void RequireFairPlay(const Seat& seat) {
     if (const auto errors = seat.Battle.BattleErrors(BattlePlayer::kLostRaces); !errors.empty())
         throw Base::Error(errors.front());
+}
+
+Trial Conclude(const Seat& seat, Trial trial) {
+    if (!seat.IsOver()) throw Base::Error(fmt::format("\"{}\" did not end", trial.Task));
+    RequireFairPlay(seat);
     const auto& stats = seat.Game.Service<IProjectStatsProvider>();
     trial.IsWon = stats.LastGameResult() == GameEndResult::Win;
     trial.IsKnockedOut = !trial.IsWon && !seat.Battle.IsMeAlive();
@@ -54,7 +61,11 @@ struct Tally {
         KnockOuts += trial.IsKnockedOut;
         Reached += trial.Reached;
         if (trial.IsWon) WinningSeconds += trial.Seconds;
+        OnItsFeet.push_back(trial.SecondsOnItsFeet);
+        ToLevel.push_back(trial.SecondsToLevel.value_or(kNever));
     }
+
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
 
     Trial Last;
     int Count = 0;
@@ -62,7 +73,19 @@ struct Tally {
     int KnockOuts = 0;
     double Reached = 0;
     double WinningSeconds = 0;
+    std::vector<float> OnItsFeet;
+    /// `kNever` where it never got there.
+    std::vector<float> ToLevel;
 };
+
+/// "-" when there are none, or when more than half never got there.
+std::string Median(std::vector<float> values) {
+    if (values.empty()) return "-";
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    const float median = values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+    return std::isinf(median) ? "-" : fmt::format("{:.1f}", median);
+}
 
 template <class... Cells>
 void PrintRow(const Cells&... cells) {
@@ -70,13 +93,36 @@ void PrintRow(const Cells&... cells) {
     std::fflush(stdout);
 }
 
+std::string Wins(const Tally& tally) {
+    return tally.Count ? fmt::format("{}/{}", tally.Wins, tally.Count) : "-";
+}
+
+std::string Mean(double sum, int count) {
+    return count ? fmt::format("{:.1f}", sum / count) : "-";
+}
+
 void PrintTallies(const std::string& name, const Tally& played, const Tally& idle) {
-    const auto wins = [](const Tally& tally) {
-        return tally.Count ? fmt::format("{}/{}", tally.Wins, tally.Count) : "-";
-    };
-    const auto mean = [](double sum, int count) { return count ? fmt::format("{:.1f}", sum / count) : "-"; };
-    PrintRow(name, played.Last.Task, played.Last.Goal, wins(played), mean(played.WinningSeconds, played.Wins),
-             mean(played.Reached, played.Count), played.KnockOuts, wins(idle), mean(idle.Reached, idle.Count));
+    PrintRow(name, played.Last.Task, played.Last.Goal, Wins(played), Mean(played.WinningSeconds, played.Wins),
+             Mean(played.Reached, played.Count), played.KnockOuts, Wins(idle), Mean(idle.Reached, idle.Count));
+}
+
+template <class... Cells>
+void PrintOnlineRow(const Cells&... cells) {
+    fmt::print("{:<10} {:<18} {:>5} {:>6} {:>8} {:>8} {:>11} {:>12} {:>11}\n", cells...);
+    std::fflush(stdout);
+}
+
+void PrintOnline(int players, int seeds) {
+    PrintOnlineRow("player", "task", "goal", "wins", "seconds", "reached", "knock-outs", "on its feet",
+                   fmt::format("to level {}", kNewcomersLevel));
+    for (const auto& [name, skill] : {std::pair("practised", kPractised), std::pair("newcomer", kNewcomer)}) {
+        Tally played;
+        for (int seed = 1; seed <= seeds; ++seed) played.Add(TryOnline(players, seed, skill));
+        const auto reached = std::ranges::count_if(played.ToLevel, [](float s) { return !std::isinf(s); });
+        PrintOnlineRow(name, played.Last.Task, played.Last.Goal, Wins(played), Mean(played.WinningSeconds, played.Wins),
+                       Mean(played.Reached, played.Count), played.KnockOuts, Median(played.OnItsFeet),
+                       fmt::format("{} ({}/{})", Median(played.ToLevel), reached, played.Count));
+    }
 }
 
 }  // namespace
@@ -96,32 +142,43 @@ Trial TryStage(int stage, std::uint64_t seed, Effort effort) {
     return Conclude(seat, {quest->Name(), quest->GoalValue(), quest->CurrentValue()});
 }
 
-Trial TryOnline(int players, std::uint64_t seed) {
+Trial TryOnline(int players, std::uint64_t seed, Skill skill) {
     // The clock must outlast the server, and the server the players.
     Driver clock;
     const DevServer::Server server;
     std::deque<Seat> seats;
-    for (int i = 0; i < players; ++i) seats.emplace_back(seed * players + i, &clock).Battle.StartOnlineBattle(server);
+    for (int i = 0; i < players; ++i) {
+        seats.emplace_back(seed * players + i, &clock, i == 0 ? skill : kPractised).Battle.StartOnlineBattle(server);
+    }
 
     const Seat& first = seats.front();
+    const bool isNewcomer = skill != kPractised;
+    const int levelsExperience = first.Battle.ExperienceForLevel(kNewcomersLevel);
+    const Base::TimeSpan start = Base::Time::Elapsed();
+    const auto since = [&] { return std::chrono::duration<float>(Base::Time::Elapsed() - start).count(); };
     Trial trial{fmt::format("Online, {} playing", players), first.Battle.ExperienceForQueen()};
     const auto playOn = [&] {
         for (Seat& seat : seats) seat.Player.Act();
         if (first.IsOver()) return true;
-        if (first.Battle.IsMeAlive()) trial.Reached = first.Battle.RecordOf(first.Battle.Me()).Experience;
+        if (!first.Battle.IsMeAlive()) return isNewcomer;
+        trial.Reached = first.Battle.RecordOf(first.Battle.Me()).Experience;
+        trial.SecondsOnItsFeet = since();
+        if (trial.Reached >= levelsExperience && !trial.SecondsToLevel) trial.SecondsToLevel = since();
         return false;
     };
-    (void)clock.StepUntil(playOn, kLongestBattle);
-    return Conclude(first, trial);
+    const bool hasEnded = clock.StepUntil(playOn, isNewcomer ? kNewcomersWatch : kLongestBattle);
+    if (!isNewcomer || (hasEnded && first.IsOver())) return Conclude(first, trial);
+
+    // Watched no longer: knocked out, or still on its feet.
+    RequireFairPlay(first);
+    trial.IsKnockedOut = !first.Battle.IsMeAlive();
+    trial.Seconds = trial.SecondsOnItsFeet;
+    return trial;
 }
 
 void PrintBalance(const BalanceOptions& options) {
+    if (options.OnlinePlayers > 0) return PrintOnline(options.OnlinePlayers, options.Seeds);
     PrintRow("stage", "task", "goal", "wins", "seconds", "reached", "knock-outs", "idle wins", "idle reached");
-    if (options.OnlinePlayers > 0) {
-        Tally played;
-        for (int seed = 1; seed <= options.Seeds; ++seed) played.Add(TryOnline(options.OnlinePlayers, seed));
-        return PrintTallies("-", played, {});
-    }
     for (int stage = options.FirstStage; stage <= options.LastStage; ++stage) {
         Tally played;
         Tally idle;

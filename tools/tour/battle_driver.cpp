@@ -108,11 +108,14 @@ LiveCharacterDataLight BattleDriver::RecordOf(const Character& character) const 
 
 int BattleDriver::ExperienceForQueen() const {
     const auto storage = _driver.Service<IStorageContainer>().RequireStorage();
-    const int level = StorageHelpers::GetParameterValue<int>(*storage, "QueenSexLevel");
-    for (const CharacterLevel& row : storage->CharacterLevels) {
+    return ExperienceForLevel(StorageHelpers::GetParameterValue<int>(*storage, "QueenSexLevel"));
+}
+
+int BattleDriver::ExperienceForLevel(int level) const {
+    for (const CharacterLevel& row : _driver.Service<IStorageContainer>().RequireStorage()->CharacterLevels) {
         if (row.Level == level) return row.Experience;
     }
-    Base::ThrowMissing("The queen's level");
+    Base::ThrowMissing(fmt::format("Level {}", level));
 }
 
 float BattleDriver::DistanceTo(Vector3 point) const {

@@ -45,6 +45,8 @@ public:
     Shared::Data::LiveCharacterDataLight RecordOf(const Character& character) const;
     /// What it takes to be allowed to bump the queen.
     int ExperienceForQueen() const;
+    /// Where that level starts.
+    int ExperienceForLevel(int level) const;
     static Vector3 PositionOf(const Engine::Component& thing) { return thing.GetNode().Position(); }
     Vector3 Here() const { return PositionOf(Me()); }
     /// Along the ground.

@@ -21,8 +21,6 @@ using namespace std::chrono_literals;
 namespace {
 
 // The hands and eyes of a person.
-constexpr int kQuickestLookMs = 250;
-constexpr int kSlowestLookMs = 550;
 constexpr float kAimErrorDegrees = 12;
 /// Reading the goal, before the first step.
 constexpr auto kFirstLook = 1500ms;
@@ -101,14 +99,15 @@ bool BattlePlayer::CanSteer() {
 }
 
 void BattlePlayer::Look() {
-    _nextLook = Base::Time::Elapsed() + std::chrono::milliseconds(_random.Range(kQuickestLookMs, kSlowestLookMs));
+    _nextLook =
+        Base::Time::Elapsed() + std::chrono::milliseconds(_random.Range(_skill.QuickestLookMs, _skill.SlowestLookMs));
     _aimError = _random.Range(-kAimErrorDegrees, kAimErrorDegrees);
     _errand.reset();
     _hazards.clear();
     _dogs.clear();
 
     const Goal goal = ReadGoal();
-    if (goal.Quest != QuestType::DogSex) MindTheDogs();
+    if (_skill.Evades && goal.Quest != QuestType::DogSex) MindTheDogs();
     ConsiderCharacters(goal);
     ConsiderItems(goal);
     if (!_errand) Roam();
@@ -172,7 +171,7 @@ void BattlePlayer::ConsiderItems(const Goal& goal) {
             const float blast = static_cast<float>(pickUp->Value2.value_or(0)) + kBerth;
             _hazards.push_back({place, item->IsGathered() ? blast : reach + kBerth});
             // Standing by one lights it, if it isn't lit already.
-            if (_battle.DistanceTo(place) < _hazards.back().Radius) {
+            if (_skill.Evades && _battle.DistanceTo(place) < _hazards.back().Radius) {
                 Consider(place + Engine::Normalized(Here() - place) * 2.0f * blast, kItemReach, kUrgent * kUrgent, 1);
             }
         } else if (!item->IsGathered() && item->GathererCharacters().size() < 2) {
@@ -192,6 +191,7 @@ void BattlePlayer::Consider(Vector3 place, float reach, float worth, float secon
 float BattlePlayer::WorthOf(const Character& character, const Goal& goal) const {
     if (character.Type() == CharacterType::Queen) return goal.IsReadyForQueen ? kUrgent : 0;
     if (goal.IsReadyForQueen) return 0;
+    if (!_skill.Weighs) return 1;
     if (goal.IsOnline) return static_cast<float>(Catalogue().Characters[character.Id()]->ExperienceForFuck.value_or(0));
     const Quarry& quarry = *std::ranges::find(kQuarries, character.Type(), &Quarry::Kind);
     if (goal.Quest == QuestType::Score) return PointsFor(quarry.Action, _driver);
@@ -199,6 +199,7 @@ float BattlePlayer::WorthOf(const Character& character, const Goal& goal) const 
 }
 
 float BattlePlayer::WorthOf(const GatheringItem& item, const Goal& goal) const {
+    if (!_skill.Weighs) return 0;
     const auto pickUp = PickUpOf(item);
     if (pickUp && pickUp->Type == PickupType::HealthIncrease && goal.Hearts <= kLowHealth) return kUrgent;
     if (goal.IsReadyForQueen || item.Type() == RelatedObjectType::DeathBox) return 0;
@@ -224,7 +225,8 @@ void BattlePlayer::Walk() {
     const bool hasArrived = !_errand || _battle.DistanceTo(_errand->Place) <= _errand->Reach;
     if (hasArrived || STargetComponent::Of(_battle.Me()).IsEngaged()) return _driver.ReleaseStick();
     const Vector3 corner = NextCorner(Ground(), Here(), _errand->Place);
-    _driver.HoldStick(Turned(HeadingPast(_hazards, Ground(), Here(), corner), _aimError));
+    const std::span<const Hazard> hazards = _skill.Evades ? _hazards : std::span<const Hazard>();
+    _driver.HoldStick(Turned(HeadingPast(hazards, Ground(), Here(), corner), _aimError));
 }
 
 const DataStorage& BattlePlayer::Catalogue() const {

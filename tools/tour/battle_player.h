@@ -8,11 +8,27 @@
 
 namespace Tour {
 
-/// Plays the battle that its driver's game is in, by the joystick alone, as a competent person would.
+/// How quick its eyes are, and what it knows of the game.
+struct Skill {
+    int QuickestLookMs = 0;
+    int SlowestLookMs = 0;
+    /// Steers around dogs, blasts and unwanted tussles, runs from a bomb and keeps errands away from dogs.
+    bool Evades = false;
+    /// Weighs what each animal and item is worth against the time it takes, and fetches a heart when low. Without,
+    /// it walks to the nearest animal that it may bump.
+    bool Weighs = false;
+
+    bool operator==(const Skill&) const = default;
+};
+inline constexpr Skill kPractised{.QuickestLookMs = 250, .SlowestLookMs = 550, .Evades = true, .Weighs = true};
+/// Someone in their first battle: walks up to animals and bumps them, and dodges nothing.
+inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
+
+/// Plays the battle that its driver's game is in, by the joystick alone, as a person of some `Skill` would.
 ///
-/// A few times a second it takes a look and picks whatever brings the goal nearest for the time it costs. Until the
-/// next look it walks to where that thing *was*, with an aim that is a little off. It runs no frame itself, so any
-/// number can share a clock:
+/// A few times a second it takes a look and picks whatever brings the goal nearest for the time it costs, as far as it
+/// knows. Until the next look it walks to where that thing *was*, with an aim that is a little off. It runs no frame
+/// itself, so any number can share a clock:
 ///
 ///     while (!ann.Outcome() && !bob.Outcome()) {
 ///         ann.Act();
@@ -34,7 +50,8 @@ public:
     };
 
     /// One for each battle. It may be made before the scene has loaded, and outlive it.
-    BattlePlayer(Driver& driver, std::uint64_t seed) : _driver(driver), _battle(driver), _random(seed) {}
+    BattlePlayer(Driver& driver, std::uint64_t seed, Skill skill = kPractised)
+        : _driver(driver), _battle(driver), _random(seed), _skill(skill) {}
 
     /// Once a frame. While there is nothing to steer, it only lets go of the stick.
     void Act();
@@ -88,6 +105,7 @@ private:
     Driver& _driver;
     BattleDriver _battle;
     Platform::Random _random;
+    Skill _skill;
 
     bool _hasBegun = false;
     std::optional<Code::Services::GameEndResult> _outcome;

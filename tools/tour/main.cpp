@@ -16,15 +16,22 @@ void DeclareTour(CLI::App& app, Tour::TourOptions& options) {
 }
 
 CLI::App& DeclareBalance(CLI::App& app, Tour::BalanceOptions& options) {
-    CLI::App& balance = *app.add_subcommand("balance", "Prints how often the scripted player wins each stage");
+    CLI::App& balance =
+        *app.add_subcommand("balance", "Prints how often the scripted player wins each stage, or how it fares online");
     balance.option_defaults()->always_capture_default();
     balance.add_option("--from", options.FirstStage, "The first stage")->check(CLI::PositiveNumber);
     balance.add_option("--to", options.LastStage, "The last stage")->check(CLI::PositiveNumber);
     balance.add_option("--seeds", options.Seeds, "Battles for each row")->check(CLI::PositiveNumber);
-    balance.add_option("--online", options.OnlinePlayers, "Plays online instead, with this many players")
+    balance
+        .add_option("--online", options.OnlinePlayers,
+                    "Plays online instead, with this many players: first a practised one, then a newcomer")
         ->check(CLI::Range(1, 8));
     balance.footer(
-        "\"seconds\" is the mean of the wins, \"reached\" of all battles; \"idle\" is a player who stands still.");
+        "\"seconds\" is the mean of the wins, \"reached\" of all battles; \"idle\" is a player who stands still.\n"
+        "Online, \"on its feet\" is the median time until a knock-out or the end, and \"to level 3\" the median time "
+        "to\n"
+        "that level (\"-\" when most never got there), with how many got there. A newcomer walks up to the nearest\n"
+        "animal and dodges nothing; it is watched for five minutes at most.");
     return balance;
 }
 

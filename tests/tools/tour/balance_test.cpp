@@ -57,6 +57,19 @@ TEST(BalanceTest, ASeedGivesTheSameBattleAgain) {
     EXPECT_EQ(play(1), first);
 }
 
+// A newcomer alone may neither win nor fall within the watch; the trial ends either way, the same for a seed.
+TEST(BalanceTest, ANewcomerOnlineIsWatchedUntilItFallsOrTheWatchEnds) {
+    const Trial trial = TryOnline(1, 1, kNewcomer);
+    const float watch = std::chrono::duration<float>(kNewcomersWatch).count();
+    EXPECT_LE(trial.SecondsOnItsFeet, watch + 1);
+    if (!trial.IsKnockedOut && !trial.IsWon) EXPECT_GE(trial.SecondsOnItsFeet, watch - 1);
+    if (trial.SecondsToLevel) EXPECT_LE(*trial.SecondsToLevel, trial.SecondsOnItsFeet);
+
+    const Trial again = TryOnline(1, 1, kNewcomer);
+    EXPECT_EQ(std::tuple(again.Reached, again.SecondsOnItsFeet, again.SecondsToLevel),
+              std::tuple(trial.Reached, trial.SecondsOnItsFeet, trial.SecondsToLevel));
+}
+
 // One router fails at once, the other only after the frame that asked it has ended.
 TEST(BalanceTest, ASeedGivesTheSameBattleHoweverSoonTheRouterFails) {
     std::atomic<bool> inFrame = false;
