@@ -25,6 +25,9 @@ WebService::WebService(std::uint16_t port) : _server(std::make_unique<httplib::S
     _server->set_socket_options(ReuseAddressOnly).set_payload_max_length(kMaxRequestSize).set_tcp_nodelay(true);
     // An idle connection would keep one of the threads, and hold up the shutdown.
     _server->set_keep_alive_max_count(1);
+    _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(kGreeting), "text/plain");
+    });
 
     const int bound = port == 0                               ? _server->bind_to_any_port(kAddress)
                       : _server->bind_to_port(kAddress, port) ? port

@@ -18,6 +18,9 @@ namespace DevServer {
 /// can't be read 400, and a handler's error a failed response with its text.
 class WebService {
 public:
+    /// The body of its answer to `GET /`, which tells this server from whatever else may hold its port.
+    static constexpr std::string_view kGreeting = "Ridiver development server\n";
+
     /// Port 0 picks a free one. Throws if the port is taken.
     explicit WebService(std::uint16_t port);
     /// Waits for the requests that are being answered.

@@ -13,6 +13,7 @@
 #include "shared/rules/host/host_apis.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
+#include "tools/dev-server/web_service.h"
 
 namespace DevServer {
 namespace {
@@ -233,6 +234,10 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     EXPECT_EQ(post("/Server/GetServerInfoList", "00*16 00 00"), "(no error)");
     EXPECT_EQ(post("/Server/GetServerInfoList", "00*15"), "The server answered with status 400");
     EXPECT_EQ(post("/Region/GetAuthToken", "00*16 00"), "The server answered with status 404");
+
+    const std::vector<std::uint8_t> greeting =
+        Platform::HttpClient().SendBlocking({.Url = Server->ClientSettings().RouterUrl + "/", .Timeout = 60s});
+    EXPECT_EQ(std::string(greeting.begin(), greeting.end()), WebService::kGreeting);
 }
 
 TEST_F(ServerTest, DoesNotShareAPortWithAnotherServer) {
