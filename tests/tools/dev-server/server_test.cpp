@@ -225,7 +225,7 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     const auto post = [&](const std::string& path, std::string_view body) {
         return Testing::ErrorOf([&] {
             Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
-                                                 .Url = Server->ClientSettings().RouterUrl + path,
+                                                 .Url = ClientSettings().RouterUrl + path,
                                                  .Body = FromHex(body),
                                                  .Timeout = 60s});
         });
@@ -236,7 +236,7 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     EXPECT_EQ(post("/Region/GetAuthToken", "00*16 00"), "The server answered with status 404");
 
     const std::vector<std::uint8_t> greeting =
-        Platform::HttpClient().SendBlocking({.Url = Server->ClientSettings().RouterUrl + "/", .Timeout = 60s});
+        Platform::HttpClient().SendBlocking({.Url = ClientSettings().RouterUrl + "/", .Timeout = 60s});
     EXPECT_EQ(std::string(greeting.begin(), greeting.end()), WebService::kGreeting);
 }
 
