@@ -8,6 +8,10 @@ target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 
 enable_testing()
 include(GoogleTest)
+# The `test` target runs them as ./test does, all cores at once, with the output of those that fail. ctest alone can't
+# be given a default of this kind.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+set(CMAKE_CTEST_ARGUMENTS --parallel ${cores} --output-on-failure --no-tests=error)
 add_custom_target(tests)
 
 # ridiver_layer(name folder... [PUBLIC library...] [PRIVATE library...]): a library of every source in those folders
