@@ -18,7 +18,8 @@ for layer in "${layers[@]}"; do
     fi
 done
 # The architecture's table of layers names each layer's folder, or the tools' one folder for all of theirs.
-documented=$(sed -n '/^## Layers/,/^## /p' docs/architecture.md | awk -F'|' '/^\|/ { print $2 }' | grep -o '`[^`]*/`' | tr -d '`')
+documented=$(sed -n '/^## Layers/,/^## /p' docs/architecture.md | awk -F'|' '/^\|/ { print $2 }' |
+    grep -o '`[^`]*/`' | tr -d '`')
 built=$(printf '%s/\n' "${layers[@]%% *}" | sed 's|^tools/.*|tools/|' | sort -u)
 if [[ $(sort -u <<<"$documented") != "$built" ]]; then
     echo "docs/architecture.md's table of layers differs from the build's:" >&2
