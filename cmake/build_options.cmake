@@ -37,10 +37,19 @@ if(RIDIVER_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Paths under the checkout reach the cache relative to the build folder, the folder itself is left out, and the
+# precompiled headers are hashed by what went into them (cmake/pch_checksum.sh): so build folders at the same depth,
+# in this checkout or another, share what they compile alike.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 ${CCACHE})
+    set(RIDIVER_PCH_LAUNCHER
+        ${PROJECT_SOURCE_DIR}/cmake/pch_checksum.sh ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER})
+    # The driver's own -include finds the header's .pch beside it, and ccache makes its path relative, as it can't
+    # behind -Xclang. Making a precompiled header keeps -Xclang, so each folder makes its own, never another's copy.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
 
 # Programs look for their data beside their own folder.

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/log.h"
 
@@ -71,13 +72,34 @@ private:
     std::map<std::string, Mix_Chunk*> _decoded;
 };
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA prints each step of a failed search for a device straight to standard error, eight lines on a machine with
+/// none. SDL loads it on demand, and would get the same library from us, so its errors can be turned off in advance.
+void QuietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept open for good: the library holds our handler.
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+    if (library == nullptr) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+}
+
+std::unique_ptr<ISoundDevice> PlayWithoutSound(const char* reason) {
+    Base::Log::Info("Playing without sound: {}", reason);
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<ISoundDevice> OpenSoundDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return PlayWithoutSound(SDL_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return PlayWithoutSound(reason.c_str());
     }
     return std::make_unique<SdlSoundDevice>();
 }

@@ -10,6 +10,10 @@
 
 namespace {
 
+// Those of assets/config/settings.json.
+constexpr std::uint16_t kHttpPort = 7005;
+constexpr std::uint16_t kUdpPort = 7006;
+
 void Declare(CLI::App& app, DevServer::ServerOptions& options) {
     app.add_option("--http-port", options.HttpPort, "Of the router and the backend; 0 picks a free one")
         ->capture_default_str();
@@ -33,8 +37,7 @@ int main(int argc, char** argv) {
     Platform::TerminationSignals::Hold();
 
     CLI::App app("A router, a backend and a game server on 127.0.0.1, to play online against while developing.");
-    DevServer::ServerOptions options{.HttpPort = Code::Network::kDefaultHttpPort,
-                                     .UdpPort = Code::Network::kDefaultUdpPort};
+    DevServer::ServerOptions options{.HttpPort = kHttpPort, .UdpPort = kUdpPort};
     Declare(app, options);
     CLI11_PARSE(app, argc, argv);
     try {

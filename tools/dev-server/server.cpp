@@ -87,16 +87,6 @@ std::uint16_t Server::UdpPort() const {
     return _gameHost->Port();
 }
 
-Code::Network::NetworkSettings Server::ClientSettings(Code::Network::ConnectType connectType) const {
-    return {.ConnectType = connectType,
-            .RouterUrl = fmt::format("http://{}:{}", kAddress, HttpPort()),
-            .DebugServerBackendPort = HttpPort(),
-            .DebugServerGameServerPort = UdpPort(),
-            .DebugServerGameServerHttpPort = HttpPort(),
-            .PairBackendPort = HttpPort(),
-            .PairMatchMakerPort = UdpPort()};
-}
-
 int Server::ConnectionCount() const {
     return _gameHost->ConnectionCount();
 }

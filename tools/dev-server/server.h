@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "client/network/configuration/network_configuration.h"
 #include "tools/dev-server/server_options.h"
 
 namespace DevServer {
@@ -23,9 +22,6 @@ public:
 
     std::uint16_t HttpPort() const;
     std::uint16_t UdpPort() const;
-    /// What leads a client here.
-    Code::Network::NetworkSettings ClientSettings(
-        Code::Network::ConnectType connectType = Code::Network::ConnectType::Cluster) const;
 
     int ConnectionCount() const;
     int RoomCount() const;

@@ -155,6 +155,9 @@ private:
 WebService::WebService(std::uint16_t port) : _server(std::make_unique<BoundedServer>()) {
     _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
     _server->set_socket_options(ReuseAddressOnly).set_payload_max_length(kMaxRequestSize).set_tcp_nodelay(true);
+    _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(kGreeting), "text/plain");
+    });
 
     const int bound = port == 0                               ? _server->bind_to_any_port(kAddress)
                       : _server->bind_to_port(kAddress, port) ? port

@@ -15,6 +15,9 @@ namespace DevServer {
 /// head, body and answer each have a second or two; a peer that takes longer is cut off.
 class WebService {
 public:
+    /// The body of its answer to `GET /`, which tells this server from whatever else may hold its port.
+    static constexpr std::string_view kGreeting = "Ridiver development server\n";
+
     /// Port 0 picks a free one. Throws if the port is taken.
     explicit WebService(std::uint16_t port);
     /// Waits for the handlers that are running, and cuts off every connection.

@@ -366,7 +366,8 @@ void Playthrough::AwaitFinishPanel() {
 void TakeTour(const TourOptions& options) {
     Playthrough playthrough(options);
     playthrough.Run();
-    fmt::print("The tour has passed: {} pictures are in {}\n", playthrough.PictureCount(), options.Folder.string());
+    fmt::print("The tour has passed: {} pictures are in {}\n", playthrough.PictureCount(),
+               std::filesystem::absolute(options.Folder).string());
 }
 
 }  // namespace Tour

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/guid.h"
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 #include "shared/model/backend/requests.h"
 #include "shared/model/backend/responses.h"
 #include "shared/model/storage/storage_blob.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/network/configuration/network_configuration.h"
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 #include "framework/logging/logger.h"
 
 namespace Code::Network {

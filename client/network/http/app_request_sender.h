@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 #include "engine/scene/component.h"
 
 namespace Velmor {

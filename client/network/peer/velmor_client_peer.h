@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/network/http/request_sender.h"
 #include "client/network/peer/client_peer_config.h"
 #include "client/network/peer/joining_peer.h"
 #include "client/network/peer/pending_requests.h"
+#include "client/network/peer/request_sender.h"
 #include "client/network/peer/route.h"
 
 namespace Velmor {

@@ -3,10 +3,10 @@
 #include <limits>
 #include <map>
 
-#include "client/network/http/request_sender.h"
 #include "client/network/peer/joining_peer.h"
 #include "client/network/peer/message_deserializer.h"
 #include "client/network/peer/message_handler.h"
+#include "client/network/peer/request_sender.h"
 
 namespace Velmor {
 

@@ -1,6 +1,6 @@
 #include "client/network/room/app_client_peer_factory.h"
 
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 #include "client/network/room/app_client_peer_config.h"
 #include "client/network/room/connection_status_provider.h"
 #include "client/network/room/session_provider.h"

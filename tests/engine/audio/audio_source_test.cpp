@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -97,8 +98,17 @@ TEST_F(AudioSourceTest, UnloadingEndsALoopButLetsAOneShotRingOut) {
 }
 
 TEST_F(AudioSourceTest, MissingDeviceIsSilenceAndARealOneDecodesOurSounds) {
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
-    EXPECT_EQ(OpenSoundDevice(), nullptr);
+    // ALSA's own search for a device that isn't there is the one that would print.
+    for (const auto& [driver, device] : {std::pair{"none-such", ""}, std::pair{"alsa", "none-such"}}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("AUDIODEV", device, 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenSoundDevice(), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+        EXPECT_EQ(Game.Log.Count("Playing without sound"), 1) << driver;
+        Game.Log.Clear();
+    }
+    unsetenv("AUDIODEV");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mixer.SetDevice(OpenSoundDevice());
     unsetenv("SDL_AUDIODRIVER");

@@ -31,7 +31,7 @@ protected:
     }
 
     void ExpectTheNextBattleWorks(LoopbackPlayer& player) {
-        UseRouter(player, Server->ClientSettings().RouterUrl);
+        UseRouter(player, ClientSettings().RouterUrl);
         Join(player);
         const auto players = Await(player.Client.Room().SendRequest<GetAllPlayersResponse>(GetAllPlayersRequest()));
         EXPECT_EQ(players.Records.at(0).Nickname, player.Name);

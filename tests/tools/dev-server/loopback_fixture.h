@@ -3,10 +3,12 @@
 #include <deque>
 #include <source_location>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/log_capture.h"
 #include "client/network/backend/app_meta_peer.h"
+#include "client/network/configuration/network_configuration.h"
 #include "client/network/discovery/routes_container.h"
 #include "tests/support/network_client.h"
 #include "tests/support/poll_until.h"
@@ -52,6 +54,17 @@ class LoopbackTest : public testing::Test {
 protected:
     using ConnectType = Code::Network::ConnectType;
 
+    /// What leads a client to the server.
+    Code::Network::NetworkSettings ClientSettings(ConnectType connectType = ConnectType::Cluster) const {
+        return {.ConnectType = connectType,
+                .RouterUrl = fmt::format("http://{}:{}", DevServer::kAddress, Server->HttpPort()),
+                .DebugServerBackendPort = Server->HttpPort(),
+                .DebugServerGameServerPort = Server->UdpPort(),
+                .DebugServerGameServerHttpPort = Server->HttpPort(),
+                .PairBackendPort = Server->HttpPort(),
+                .PairMatchMakerPort = Server->UdpPort()};
+    }
+
     /// Replaces the server. It plays the small catalogue, with brief attacks.
     void StartServer(DevServer::ServerOptions options = {}) {
         const auto storage = std::make_shared<Shared::Data::DataStorage>(SmallCatalogue::Load());
@@ -62,7 +75,7 @@ protected:
 
     LoopbackPlayer& AddPlayer(std::string name, ConnectType connectType = ConnectType::Cluster,
                               Platform::UdpSettings udp = {}) {
-        return AddPlayer(std::move(name), {.Settings = Server->ClientSettings(connectType), .Udp = std::move(udp)});
+        return AddPlayer(std::move(name), {.Settings = ClientSettings(connectType), .Udp = std::move(udp)});
     }
     LoopbackPlayer& AddPlayer(std::string name, const NetworkClient::Options& options) {
         return _players.emplace_back(std::move(name), options);

@@ -18,6 +18,7 @@
 #include "shared/rules/host/host_apis.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
+#include "tools/dev-server/web_service.h"
 
 namespace DevServer {
 namespace {
@@ -307,7 +308,7 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     const auto post = [&](const std::string& path, std::string_view body) {
         return Testing::ErrorOf([&] {
             Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
-                                                 .Url = Server->ClientSettings().RouterUrl + path,
+                                                 .Url = ClientSettings().RouterUrl + path,
                                                  .Body = FromHex(body),
                                                  .Timeout = 60s});
         });
@@ -316,6 +317,10 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     EXPECT_EQ(post("/Server/GetServerInfoList", "00*16 00 00"), "(no error)");
     EXPECT_EQ(post("/Server/GetServerInfoList", "00*15"), "The server answered with status 400");
     EXPECT_EQ(post("/Region/GetAuthToken", "00*16 00"), "The server answered with status 404");
+
+    const std::vector<std::uint8_t> greeting =
+        Platform::HttpClient().SendBlocking({.Url = ClientSettings().RouterUrl + "/", .Timeout = 60s});
+    EXPECT_EQ(std::string(greeting.begin(), greeting.end()), WebService::kGreeting);
 }
 
 TEST_F(ServerTest, SlowAndSilentConnectionsHoldUpNoOrdinaryRequest) {

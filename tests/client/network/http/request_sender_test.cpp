@@ -1,4 +1,4 @@
-#include "client/network/http/request_sender.h"
+#include "client/network/peer/request_sender.h"
 
 #include "client/network/http/web_requester.h"
 #include "framework/rooms/room_flow_messages.h"
