@@ -328,7 +328,7 @@ TEST_F(ServerTest, SlowAndSilentConnectionsHoldUpNoOrdinaryRequest) {
 
     EXPECT_NO_THROW(
         Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
-                                             .Url = Server->ClientSettings().RouterUrl + "/Server/GetServerInfoList",
+                                             .Url = ClientSettings().RouterUrl + "/Server/GetServerInfoList",
                                              .Body = FromHex("00*16 00 00"),
                                              .Timeout = 5s}));
 }
