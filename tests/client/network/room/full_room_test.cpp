@@ -24,46 +24,43 @@ struct CountingPeer final : IPeerSender {
     int Packets = 0;
 };
 
-TEST(FullRoomTest, ASnapshotTooLongForABatchIsNamedAndQueuesNothing) {
-    Base::ManualTime time;
-    RecordingLogger logger;
-    TaskSchedulerFactory schedulers{logger};
-    const ClientPacketSenderConfig config{300, 20, 64};
-    PacketBatchSender batches{schedulers, config};
-    BinarySerializer serializer;
-    const auto peer = std::make_shared<CountingPeer>();
-    batches.Start(false);
+/// A room's messages on their way to one peer, as a client's sender batches them.
+struct FullRoomTest : testing::Test {
+    Base::ManualTime Time;
+    RecordingLogger Logger;
+    TaskSchedulerFactory Schedulers{Logger};
+    const ClientPacketSenderConfig Config{300, 20, 64};
+    PacketBatchSender Batches{Schedulers, Config};
+    BinarySerializer Serializer;
+    const std::shared_ptr<CountingPeer> Peer = std::make_shared<CountingPeer>();
+};
+
+TEST_F(FullRoomTest, ASnapshotTooLongForABatchIsNamedAndQueuesNothing) {
+    Batches.Start(false);
     const Shared::Data::GetAllPlayersResponse huge(std::string(70000, 'x'));
 
     const std::string error = ErrorOf([&] {
-        VelmorSender(serializer, batches, config).Send(BundleMessageWrapper(huge), {.IsReliable = true}, peer);
+        VelmorSender(Serializer, Batches, Config).Send(BundleMessageWrapper(huge), {.IsReliable = true}, Peer);
     });
-    time.Advance();
+    Time.Advance();
 
     EXPECT_TRUE(error.ends_with("GetAllPlayersResponse> of 70006 bytes doesn't fit a batch, so nobody gets it"))
         << error;
-    EXPECT_EQ(peer->Packets, 0);
-    EXPECT_EQ(batches.GetKnownPeersCount(), 0);
+    EXPECT_EQ(Peer->Packets, 0);
+    EXPECT_EQ(Batches.GetKnownPeersCount(), 0);
 }
 
-TEST(FullRoomTest, EverySnapshotOfAFullRoomOfTheGamesOwnDataFitsABatch) {
+TEST_F(FullRoomTest, EverySnapshotOfAFullRoomOfTheGamesOwnDataFitsABatch) {
     using namespace Shared::Data;
-    Base::ManualTime time;
-    RecordingLogger logger;
-    TaskSchedulerFactory schedulers{logger};
-    const ClientPacketSenderConfig config{300, 20, 64};
-    PacketBatchSender batches{schedulers, config};
-    BinarySerializer serializer;
-    const auto peer = std::make_shared<CountingPeer>();
     namespace Join = Shared::Gameplay::JoinProperty;
     DataStorage tables = StorageJson::LoadShipped();
     tables.FillRelatedEntities();
     const int seats = StorageHelpers::GetParameterValue<int>(tables, GlobalParameterNames::MaxPlayers);
     FixedStorageContainer storage(std::move(tables));
-    VelmorSender sender(serializer, batches, config);
+    VelmorSender sender(Serializer, Batches, Config);
     std::map<std::uint8_t, int> longest;
-    RoomHost room(logger, storage, [&](const MessageBase& message, const Audience&) {
-        const int length = sender.Send(BundleMessageWrapper(message), message.GetDeliveryOptions(), peer);
+    RoomHost room(Logger, storage, [&](const MessageBase& message, const Audience&) {
+        const int length = sender.Send(BundleMessageWrapper(message), message.GetDeliveryOptions(), Peer);
         longest[message.OperationCode] = std::max(longest[message.OperationCode], length);
     });
     const auto enter = [&](int client) {
@@ -84,10 +81,10 @@ TEST(FullRoomTest, EverySnapshotOfAFullRoomOfTheGamesOwnDataFitsABatch) {
         room.Leave(client);
     }
     for (int client = 0; client < seats; ++client) enter(client);
-    time.Advance(10s);
+    Time.Advance(10s);
     RoomView::RequestSnapshots([&](const MessageBase& request) { room.Receive(0, request); });
 
-    EXPECT_EQ(logger.TakeErrors(), "");
+    EXPECT_EQ(Logger.TakeErrors(), "");
     for (const std::uint8_t snapshot :
          {BundleOperationCode::GetAllPlayersResponse, BundleOperationCode::GetAllLiveCharactersResponse,
           BundleOperationCode::GetAllDeadCharactersResponse, BundleOperationCode::GetAllSceneObjectsResponse}) {
