@@ -1,5 +1,7 @@
 #include "client/meta/buildings/building_provider.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/world_text.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "tests/client/app/farm/farm_fixture.h"
 
@@ -22,6 +24,25 @@ protected:
     }
     auto AdsWatched(const std::string& placement) const {
         return std::ranges::count(EventValues("video_ads_watch", "placement"), placement);
+    }
+
+    /// Half the width of a plot's pad as drawn.
+    float PadHalf(const std::string& plot) const {
+        const Engine::Node& pad = NodeAt(plot + "/Pad");
+        return pad.GetComponent<Engine::SpriteRenderer>()->GetSprite().Size().x / Engine::Sprite::kPixelsPerUnit *
+               pad.WorldScale().x / 2;
+    }
+
+    /// The ground that the camera draws the ram's body over. The figure stands upright on the screen, so its body
+    /// shows over ground that lies further back than its feet, by its height over the ground's foreshortening.
+    Vector3 GroundUnderBody() const {
+        const Vector3 feet = PositionOf(Ram());
+        const float rise = NodeAt("Ram/Visual/pose/body").Position().y - feet.y;
+        const Engine::Camera& camera = Find<Engine::Camera>();
+        const Engine::Vector2 at = camera.WorldToScreenPoint(feet);
+        const float across = glm::distance(at, camera.WorldToScreenPoint(feet + Vector3(1, 0, 0)));
+        const float back = glm::distance(at, camera.WorldToScreenPoint(feet - Vector3(0, 0, 1)));
+        return feet - Vector3(0, 0, rise * across / back);
     }
 
     void Stay(std::string_view plot) {
@@ -87,19 +108,43 @@ TEST_F(BuildingsTest, ThreeUnbrokenSecondsBuyABuildingForGood) {
 
 TEST_F(BuildingsTest, AnywhereOnThePadAsDrawnStartsBuilding) {
     StartWith(100);
-    const Engine::Node& pad = NodeAt("Well/Pad");
-    const float half = pad.GetComponent<Engine::SpriteRenderer>()->GetSprite().Size().x /
-                       Engine::Sprite::kPixelsPerUnit * pad.WorldScale().x / 2;
+    const Vector3 pad = NodeAt("Well/Pad").Position();
+    const float half = PadHalf("Well");
     // Just inside its edge on every side, and into its rounded corners.
     for (const Vector3 at : {Vector3(0.9f, 0, 0), Vector3(-0.9f, 0, 0), Vector3(0, 0, 0.9f), Vector3(0, 0, -0.9f),
                              Vector3(0.8f, 0, 0.8f), Vector3(-0.8f, 0, 0.8f), Vector3(0.8f, 0, -0.8f)}) {
         SCOPED_TRACE(testing::PrintToString(at));
-        Place(pad.Position() + half * at);
+        Place(pad + half * at);
         Advance(1s);
         EXPECT_LT(ArcOf("Well/Fill"), 300);
         StepOff();
     }
     EXPECT_FALSE(Plot("Well").IsBuilt());
+}
+
+TEST_F(BuildingsTest, WalkingInFromTheFrontBuildsOnceTheBodyIsDrawnOverThePad) {
+    StartWith(100, "1;");
+    const Vector3 pad = Plot("Beehives").Position();
+    const float half = PadHalf("Beehives");
+    const Engine::Camera& camera = Find<Engine::Camera>();
+    const Vector3 trigger = Plot("Beehives").GetComponent<Engine::SphereCollider>()->WorldShape().Center;
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint(trigger), camera.WorldToScreenPoint(pad)), 1)
+        << "seen over the pad";
+    // The camera looks from the front, where the feet reach the pad last.
+    for (const Vector3 from : {Vector3(0, 0, 1), glm::normalize(Vector3(1, 0, 1)), glm::normalize(Vector3(-1, 0, 1))}) {
+        SCOPED_TRACE(testing::PrintToString(from));
+        Place(pad + 2.5f * half * from);
+        bool over = false;
+        for (int frame = 0; frame < 300 && !over; ++frame) {
+            Steer(-from);
+            const Vector3 body = GroundUnderBody() - pad;
+            over = std::abs(body.x) <= half && std::abs(body.z) <= half;
+        }
+        ASSERT_TRUE(over);
+        EXPECT_TRUE(Plot("Beehives").IsBuilding());
+        Halt();
+        StepOff();
+    }
 }
 
 TEST_F(BuildingsTest, TooFewHammersCostNothing) {
