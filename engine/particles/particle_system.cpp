@@ -49,6 +49,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
+    Clear();
+}
+
+void ParticleSystem::Clear() {
     Stop();
     _particles.clear();
 }

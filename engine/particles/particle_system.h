@@ -33,6 +33,8 @@ public:
     void Play();
     /// No more are born; the living live on.
     void Stop() { _emitting = false; }
+    /// No more are born, and the living are gone at once.
+    void Clear();
     /// From `Play` until the last particle has died.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }

@@ -2,11 +2,18 @@
 
 #include "client/battle/character/death_handler.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_system.h"
 
 namespace Code::Battle {
 
 void Character::Describe(Engine::Schema<Character>& schema) {
-    schema.Field("_type", &Character::_type).Field("_sheepVisual", &Character::_sheepVisual);
+    schema.Field("_type", &Character::_type)
+        .Field("_sheepVisual", &Character::_sheepVisual)
+        .Field("_arrival", &Character::_arrival);
+}
+
+void Character::SkipArrival() {
+    if (_arrival) _arrival->Clear();
 }
 
 void Character::Initialize(int characterIndex, std::optional<int> playerIndex) {

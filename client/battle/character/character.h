@@ -6,6 +6,10 @@
 #include "client/battle/character/character_component.h"
 #include "shared/model/catalogue/character_type.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Code::Battle {
 
 /// Which way a character faces on the screen. `Left` is world +x.
@@ -74,6 +78,8 @@ public:
     void Flip();
 
     void OnDie();
+    /// For one that was there before the player came: it shows as it stands, without its arrival's puff.
+    void SkipArrival();
     void DestroySilently() { GetNode().Destroy(); }
 
 private:
@@ -83,6 +89,8 @@ private:
 
     Shared::Data::CharacterType _type = Shared::Data::CharacterType::Sheep;
     Engine::Ref<Engine::Node> _sheepVisual;
+    /// Played as it shows; none for the own ram and other players.
+    Engine::Ref<Engine::ParticleSystem> _arrival;
 
     ComponentMap _activeComponents;
     ComponentMap _allComponents;

@@ -14,6 +14,15 @@ void AlertWidget::Describe(Engine::Schema<AlertWidget>& schema) {
 }
 
 void AlertWidget::SetAlert(const AlertInfo& info) {
+    if (_isActive && _isHeld && !info.Holds) {
+        _waiting = info;
+    } else {
+        Show(info);
+    }
+}
+
+void AlertWidget::Show(const AlertInfo& info) {
+    _isHeld = info.Holds;
     _alertText->SetText(info.Text);
     _alertText->SetColor(info.Color);
     _disableAlertTime = GetClock().Time() + info.Duration;
@@ -23,7 +32,13 @@ void AlertWidget::SetAlert(const AlertInfo& info) {
 }
 
 void AlertWidget::Update() {
-    if (_isActive && GetClock().Time() >= _disableAlertTime) SetActive(false);
+    if (!_isActive || GetClock().Time() < _disableAlertTime) return;
+    if (_waiting) {
+        Show(*_waiting);
+        _waiting.reset();
+    } else {
+        SetActive(false);
+    }
 }
 
 void AlertWidget::SetActive(bool active) {

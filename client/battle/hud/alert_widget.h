@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "client/battle/alerts/alert_manager.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -9,9 +12,8 @@ class Text;
 
 namespace Code::Battle {
 
-struct AlertInfo;
-
-/// The banner for a moment's praise. A new alert replaces the one that is showing.
+/// The banner for a moment's praise. A new alert replaces the one that is showing, unless that one holds: then the
+/// newest waits for its end.
 class AlertWidget final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AlertWidget>& schema);
@@ -22,6 +24,7 @@ private:
     void OnCreate() override { SetActive(false); }
     void Update() override;
     void SetActive(bool active);
+    void Show(const AlertInfo& info);
 
     Engine::Ref<Engine::Node> _alertContainer;
     /// Shown between alerts.
@@ -30,7 +33,9 @@ private:
     Engine::Ref<Engine::Image> _icon;
 
     bool _isActive = false;
+    bool _isHeld = false;
     float _disableAlertTime = 0;
+    std::optional<AlertInfo> _waiting;
 };
 
 }  // namespace Code::Battle

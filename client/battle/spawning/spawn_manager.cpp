@@ -115,11 +115,12 @@ Base::Task<> SpawnManager::SpawnExisting(Shared::Data::TransformData transform) 
     // It may have died during the waits.
     if (!live.ContainsIndex(record->Index) || IsWithheld(*record)) co_return;
     const Shared::Data::Position& place = *captain->Position;
-    if (record->Type == CharacterType::Raw && record->PlayerIndex) {
-        SpawnNetPlayer(*record, *record->PlayerIndex, {place.X, place.Y, place.Z}, captain->RotationYEuler);
-    } else {
-        SpawnNpc(*record, place.X, place.Z);
-    }
+    Character* character =
+        record->Type == CharacterType::Raw && record->PlayerIndex
+            ? SpawnNetPlayer(*record, *record->PlayerIndex, {place.X, place.Y, place.Z}, captain->RotationYEuler)
+            : SpawnNpc(*record, place.X, place.Z);
+    // It was there before us, so it isn't seen arriving.
+    if (character) character->SkipArrival();
 }
 
 Base::Task<> SpawnManager::FetchCharacter(int characterIndex) {
@@ -204,15 +205,16 @@ void SpawnManager::SpawnMe(int characterIndex, int playerIndex, int characterId,
     _spawnInProgress = false;
 }
 
-void SpawnManager::SpawnNetPlayer(const Record& record, int playerIndex, Vector3 position, int rotationY) {
-    if (IsAlreadySpawned(record.Index)) return;
+Character* SpawnManager::SpawnNetPlayer(const Record& record, int playerIndex, Vector3 position, int rotationY) {
+    if (IsAlreadySpawned(record.Index)) return nullptr;
     Character& character = _sceneNodesManager->InstantiateOther(position, rotationY, record.CharacterId, playerIndex);
     BringToLife(character, kNetPlayer, record.Index, playerIndex, playerIndex);
+    return &character;
 }
 
-void SpawnManager::SpawnNpc(const Record& record, float positionX, float positionZ) {
+Character* SpawnManager::SpawnNpc(const Record& record, float positionX, float positionZ) {
     const SpawnKind* kind = kNpcKinds.Find(record.Type);
-    if (!kind || IsAlreadySpawned(record.Index)) return;
+    if (!kind || IsAlreadySpawned(record.Index)) return nullptr;
     if (record.Type == CharacterType::Sheep && record.CharacterId == kQueenCatalogueId)
         Base::Log::Error("Spawn queen!");
 
@@ -220,6 +222,7 @@ void SpawnManager::SpawnNpc(const Record& record, float positionX, float positio
                                                                 record.CharacterId, record.PlayerIndex);
     const bool isBot = record.Type == CharacterType::Raw || record.Type == CharacterType::Boar;
     BringToLife(character, *kind, record.Index, isBot ? record.PlayerIndex : std::nullopt, record.OwningPlayerIndex);
+    return &character;
 }
 
 void SpawnManager::BringToLife(Character& character, const SpawnKind& kind, int characterIndex,

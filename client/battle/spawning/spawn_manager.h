@@ -68,8 +68,9 @@ private:
     void LogMissingPlayer(int playerIndex) const;
 
     void SpawnMe(int characterIndex, int playerIndex, int characterId, Engine::Vector3 position, int rotationY);
-    void SpawnNetPlayer(const Record& record, int playerIndex, Engine::Vector3 position, int rotationY);
-    void SpawnNpc(const Record& record, float positionX, float positionZ);
+    /// These two give null when the character is not spawned here.
+    Character* SpawnNetPlayer(const Record& record, int playerIndex, Engine::Vector3 position, int rotationY);
+    Character* SpawnNpc(const Record& record, float positionX, float positionZ);
     void BringToLife(Character& character, const SpawnKind& kind, int characterIndex, std::optional<int> playerIndex,
                      std::optional<int> owner);
 

@@ -1,4 +1,5 @@
 #include "client/battle/stats/player_character_stats_provider.h"
+#include "engine/particles/particle_system.h"
 #include "tests/client/app/battle/character_scene.h"
 
 namespace Code::Battle {
@@ -143,6 +144,23 @@ TEST_F(NpcTest, TheWolfShowsItselfNowAndThenAndWhenAttacked) {
     EXPECT_EQ(&Nearest(CharacterType::Wolf), &wolf);
     EXPECT_TRUE(showsSheep());
     EXPECT_FALSE(StepUntil(showsWolf, 6s));
+}
+
+TEST_F(NpcTest, OnlyAnAnimalThatArrivesDuringTheBattleComesInAPuff) {
+    PlaceStanding(kSheep, kSpawnPoint + Vector3(0, 0, -3));
+    Catalogue(kSheep).RespawnTimeMs = 500;
+    Begin();
+    const auto puffs = [](const Character& sheep) {
+        return Base::Required(sheep.GetNode().Find("Arrival"), "Arrival")
+            .GetComponent<Engine::ParticleSystem>()
+            ->IsPlaying();
+    };
+    // It was there before the ram: the puff would hide it as the loading screen lifts.
+    EXPECT_FALSE(puffs(Nearest(CharacterType::Sheep)));
+
+    Attack(Nearest(CharacterType::Sheep));
+    ASSERT_TRUE(StepUntil([&] { return !Characters(CharacterType::Sheep).empty(); }));
+    EXPECT_TRUE(puffs(Nearest(CharacterType::Sheep)));
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(SettingsPanelTest, MutingRemembersTheVolume) {
 TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     Open();
     const std::pair<std::string, std::string> cases[] = {
-        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "Use only letters"}};
+        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "Use letters, numbers, _ or -"}};
     for (const auto& [name, warning] : cases) {
         Rename(name);
         EXPECT_TRUE(Warning().starts_with(warning)) << Warning();
@@ -119,6 +119,16 @@ TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     EXPECT_EQ(Warning(), "");
     EXPECT_FALSE(At<Button>("Profile/RenameButton").Interactable());
     EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Dolly");
+}
+
+TEST_F(SettingsPanelTest, ANameMadeAsTheWarningSaysIsTaken) {
+    Open();
+    Rename("Big Horn");
+    ASSERT_NE(Warning(), "");
+    // Letters of any alphabet count as letters.
+    Rename("Барашек_Big-2");
+    EXPECT_EQ(Warning(), "");
+    EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Барашек_Big-2");
 }
 
 TEST_F(SettingsPanelTest, ARenameIsSavedAtOnceAndTheNextHasToWait) {
