@@ -103,5 +103,12 @@ TEST_F(QuestsTest, EveryQuestHasAnIconAndAnIdOfItsOwn) {
     }
 }
 
+TEST_F(QuestsTest, AMushroomsQuestIsNamedUnlikeAnyStagesSoThatItsAlertSaysWhichEnded) {
+    const auto stages = World.Assets().Load<Code::Services::StagesConfiguration>("config/stages.json");
+    for (const auto& quest : Services().Resolve<IQuestsConfiguration>().GetInfos()) {
+        for (const auto& stage : stages->RawStages()) EXPECT_NE(quest.Name, stage.QuestInfo().Name) << quest.Id;
+    }
+}
+
 }  // namespace
 }  // namespace Code::Battle
