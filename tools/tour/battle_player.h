@@ -42,8 +42,8 @@ inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
 ///     }
 class BattlePlayer {
 public:
-    /// What fair play logs as errors: someone else was quicker, or the news of a death, a pick-up or a hand-over was
-    /// still on its way.
+    /// What fair play logs as errors: someone else was quicker (at a bomb too, that another ram had lit already), or
+    /// the news of a death, a pick-up or a hand-over was still on its way.
     static inline const Driver::Texts kLostRaces{
         "Target is under attack",
         "ProcessAttackEvent: can not find",
@@ -52,6 +52,7 @@ public:
         "Can not get scene object",
         "No scene object with index",
         "The sender does not control character",
+        "Scene object already added as bomb",
     };
 
     /// One for each battle. It may be made before the scene has loaded, and outlive it.
