@@ -1,16 +1,22 @@
 #include "tools/tour/balance.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "client/battle/boss/active_boss_provider.h"
+#include "client/battle/finish/game_stats_provider.h"
 #include "client/battle/quests/quest_tracker.h"
 #include "client/battle/score/score_service.h"
 #include "client/services/stages/boss_info_provider.h"
 #include "client/services/stats/project_stats_provider.h"
+#include "shared/model/storage/storage_container.h"
 #include "tools/dev-server/server.h"
 
 namespace Tour {
@@ -61,6 +67,7 @@ struct Tally {
         KnockOuts += trial.IsKnockedOut;
         Reached += trial.Reached;
         if (trial.IsWon) WinningSeconds += trial.Seconds;
+        if (!trial.FelledBy.empty()) ++FelledBy[trial.FelledBy];
         OnItsFeet.push_back(trial.SecondsOnItsFeet);
         ToLevel.push_back(trial.SecondsToLevel.value_or(kNever));
     }
@@ -76,7 +83,29 @@ struct Tally {
     std::vector<float> OnItsFeet;
     /// `kNever` where it never got there.
     std::vector<float> ToLevel;
+    std::map<std::string, int> FelledBy;
 };
+
+/// "dog 12, player 3"; "-" for none.
+std::string Blows(const Tally& tally) {
+    std::vector<std::string> blows;
+    for (const auto& [by, count] : tally.FelledBy) blows.push_back(fmt::format("{} {}", by, count));
+    return blows.empty() ? "-" : fmt::format("{}", fmt::join(blows, ", "));
+}
+
+/// Who gave the own ram its last blow, while the killer is still about.
+std::string FelledBy(const Seat& seat) {
+    const auto& stats = seat.Game.Service<IGameStatsProvider>();
+    if (stats.MyDeadReason() == Shared::Data::DeadReason::Bomb) return "bomb";
+    const auto killer = stats.MyLastKillerCharacterIndex();
+    const Character* character = killer ? seat.Battle.FindCharacter(*killer) : nullptr;
+    if (!character) return "unknown";
+    if (seat.Battle.RecordOf(*character).PlayerIndex) return "player";
+    const auto& storage = *seat.Game.Service<Shared::Data::IStorageContainer>().RequireStorage();
+    std::string name = storage.Characters[character->Id()]->Name;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
 
 /// "-" when there are none, or when more than half never got there.
 std::string Median(std::vector<float> values) {
@@ -108,20 +137,20 @@ void PrintTallies(const std::string& name, const Tally& played, const Tally& idl
 
 template <class... Cells>
 void PrintOnlineRow(const Cells&... cells) {
-    fmt::print("{:<10} {:<18} {:>5} {:>6} {:>8} {:>8} {:>11} {:>12} {:>11}\n", cells...);
+    fmt::print("{:<10} {:<18} {:>5} {:>6} {:>8} {:>8} {:>11} {:>12} {:>11}  {}\n", cells...);
     std::fflush(stdout);
 }
 
 void PrintOnline(int players, int seeds) {
     PrintOnlineRow("player", "task", "goal", "wins", "seconds", "reached", "knock-outs", "on its feet",
-                   fmt::format("to level {}", kNewcomersLevel));
+                   fmt::format("to level {}", kNewcomersLevel), "felled by");
     for (const auto& [name, skill] : {std::pair("practised", kPractised), std::pair("newcomer", kNewcomer)}) {
         Tally played;
         for (int seed = 1; seed <= seeds; ++seed) played.Add(TryOnline(players, seed, skill));
         const auto reached = std::ranges::count_if(played.ToLevel, [](float s) { return !std::isinf(s); });
         PrintOnlineRow(name, played.Last.Task, played.Last.Goal, Wins(played), Mean(played.WinningSeconds, played.Wins),
                        Mean(played.Reached, played.Count), played.KnockOuts, Median(played.OnItsFeet),
-                       fmt::format("{} ({}/{})", Median(played.ToLevel), reached, played.Count));
+                       fmt::format("{} ({}/{})", Median(played.ToLevel), reached, played.Count), Blows(played));
     }
 }
 
@@ -159,8 +188,10 @@ Trial TryOnline(int players, std::uint64_t seed, Skill skill) {
     Trial trial{fmt::format("Online, {} playing", players), first.Battle.ExperienceForQueen()};
     const auto playOn = [&] {
         for (Seat& seat : seats) seat.Player.Act();
+        const bool isDown = !first.Battle.IsMeAlive();
+        if (isDown && trial.FelledBy.empty() && first.Game.IsLoaded("Game")) trial.FelledBy = FelledBy(first);
         if (first.IsOver()) return true;
-        if (!first.Battle.IsMeAlive()) return isNewcomer;
+        if (isDown) return isNewcomer;
         trial.Reached = first.Battle.RecordOf(first.Battle.Me()).Experience;
         trial.SecondsOnItsFeet = since();
         if (trial.Reached >= levelsExperience && !trial.SecondsToLevel) trial.SecondsToLevel = since();

@@ -24,6 +24,8 @@ struct Trial {
     float SecondsOnItsFeet = 0;
     /// Online: from the first step until it reached `kNewcomersLevel`; absent when it never did.
     std::optional<float> SecondsToLevel;
+    /// Online, when knocked out: what gave the last blow ("dog", "bot ram", "player", "bomb").
+    std::string FelledBy;
 };
 
 /// The level by which a newcomer should have found its feet online.

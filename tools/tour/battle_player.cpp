@@ -140,7 +140,7 @@ void BattlePlayer::ConsiderCharacters(const Goal& goal) {
         if (character == &_battle.Me() || STargetComponent::Of(*character).IsBusy()) continue;
         const Vector3 place = BattleDriver::PositionOf(*character);
         const float worth = WorthOf(*character, goal);
-        if (!IsOnGuard(*character)) {
+        if (!IsOnGuard(*character) || !_skill.KnowsWhoBites) {
             if (worth == 0) _hazards.push_back({place, reach + 2 * kBerth});
             Consider(place, reach / 2, worth, kTussleSeconds);
         } else if (goal.Quest != QuestType::Score && !goal.IsOnline) {

@@ -15,13 +15,18 @@ struct Skill {
     /// Steers around dogs, blasts and unwanted tussles, runs from a bomb and keeps errands away from dogs.
     bool Evades = false;
     /// Weighs what each animal and item is worth against the time it takes, and fetches a heart when low. Without,
-    /// it walks to the nearest animal that it may bump.
+    /// it walks to the nearest animal.
     bool Weighs = false;
+    /// Knows that a ram or a dog on guard bites back, and leaves it be until it is busy with someone else. Without, it
+    /// walks into one as into a sheep.
+    bool KnowsWhoBites = false;
 
     bool operator==(const Skill&) const = default;
 };
-inline constexpr Skill kPractised{.QuickestLookMs = 250, .SlowestLookMs = 550, .Evades = true, .Weighs = true};
-/// Someone in their first battle: walks up to animals and bumps them, and dodges nothing.
+inline constexpr Skill kPractised{
+    .QuickestLookMs = 250, .SlowestLookMs = 550, .Evades = true, .Weighs = true, .KnowsWhoBites = true};
+/// Someone in their first battle: walks up to the nearest animal, dogs included, bumps it if it can, and dodges
+/// nothing.
 inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
 
 /// Plays the battle that its driver's game is in, by the joystick alone, as a person of some `Skill` would.
@@ -37,8 +42,8 @@ inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
 ///     }
 class BattlePlayer {
 public:
-    /// What fair play logs as errors: someone else was quicker, or the news of a death, a pick-up or a hand-over was
-    /// still on its way.
+    /// What fair play logs as errors: someone else was quicker (at a bomb too, that another ram had lit already), or
+    /// the news of a death, a pick-up or a hand-over was still on its way.
     static inline const Driver::Texts kLostRaces{
         "Target is under attack",
         "ProcessAttackEvent: can not find",
@@ -47,6 +52,7 @@ public:
         "Can not get scene object",
         "No scene object with index",
         "The sender does not control character",
+        "Scene object already added as bomb",
     };
 
     /// One for each battle. It may be made before the scene has loaded, and outlive it.

@@ -30,8 +30,9 @@ CLI::App& DeclareBalance(CLI::App& app, Tour::BalanceOptions& options) {
         "\"seconds\" is the mean of the wins, \"reached\" of all battles; \"idle\" is a player who stands still.\n"
         "Online, \"on its feet\" is the median time until a knock-out or the end, and \"to level 3\" the median time "
         "to\n"
-        "that level (\"-\" when most never got there), with how many got there. A newcomer walks up to the nearest\n"
-        "animal and dodges nothing; it is watched for five minutes at most.");
+        "that level (\"-\" when most never got there), with how many got there, and \"felled by\" what gave each\n"
+        "knock-out its last blow. A newcomer walks up to the nearest animal, dogs included, and dodges nothing; it is\n"
+        "watched for five minutes at most.");
     return balance;
 }
 

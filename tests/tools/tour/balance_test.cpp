@@ -64,10 +64,13 @@ TEST(BalanceTest, ANewcomerOnlineIsWatchedUntilItFallsOrTheWatchEnds) {
     EXPECT_LE(trial.SecondsOnItsFeet, watch + 1);
     if (!trial.IsKnockedOut && !trial.IsWon) EXPECT_GE(trial.SecondsOnItsFeet, watch - 1);
     if (trial.SecondsToLevel) EXPECT_LE(*trial.SecondsToLevel, trial.SecondsOnItsFeet);
+    // A knock-out names what gave the blow; a ram still on its feet names nothing.
+    if (trial.IsKnockedOut) EXPECT_NE(trial.FelledBy, "unknown");
+    EXPECT_EQ(trial.FelledBy.empty(), !trial.IsKnockedOut);
 
     const Trial again = TryOnline(1, 1, kNewcomer);
-    EXPECT_EQ(std::tuple(again.Reached, again.SecondsOnItsFeet, again.SecondsToLevel),
-              std::tuple(trial.Reached, trial.SecondsOnItsFeet, trial.SecondsToLevel));
+    EXPECT_EQ(std::tuple(again.Reached, again.SecondsOnItsFeet, again.SecondsToLevel, again.FelledBy),
+              std::tuple(trial.Reached, trial.SecondsOnItsFeet, trial.SecondsToLevel, trial.FelledBy));
 }
 
 // One router fails at once, the other only after the frame that asked it has ended.
