@@ -131,6 +131,16 @@ TEST_F(SettingsPanelTest, ANameMadeAsTheWarningSaysIsTaken) {
     EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Барашек_Big-2");
 }
 
+TEST_F(SettingsPanelTest, ANameOfAllowedCharactersThatBeginsAsABotsIsToldWhy) {
+    Open();
+    Rename("bot_Ann");
+    EXPECT_NE(Warning().find("bot_"), std::string::npos) << Warning();
+    const Engine::TextLayout& layout = At<Text>("Profile/Warning").CurrentLayout();
+    EXPECT_EQ(layout.LineCount, 1);
+    EXPECT_EQ(layout.Size, 19) << "shrunk to fit its box";
+    EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Dolly");
+}
+
 TEST_F(SettingsPanelTest, ARenameIsSavedAtOnceAndTheNextHasToWait) {
     const auto savedName = [this] {
         Platform::SettingsStore disk = OnDisk();
