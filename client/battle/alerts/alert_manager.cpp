@@ -36,8 +36,6 @@ void AlertManager::SendQuestCompleteAlert(const std::string& questName) {
     if (const auto at = alert.Text.find(kPlaceholder); at != std::string::npos) {
         alert.Text.replace(at, kPlaceholder.size(), questName);
     }
-    // Its reward often raises a level at once, and that alert would hide it before it could be read.
-    alert.Holds = true;
     _alertWidget->SetAlert(alert);
 }
 

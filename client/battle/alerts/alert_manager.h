@@ -18,8 +18,6 @@ struct AlertInfo {
     Engine::Color Color;
     /// May be empty.
     Engine::Sprite Icon;
-    /// Not cut short: an alert that comes while it shows waits for its end.
-    bool Holds = false;
 
     static void Describe(Engine::Schema<AlertInfo>& schema);
 };

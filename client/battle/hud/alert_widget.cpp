@@ -14,15 +14,6 @@ void AlertWidget::Describe(Engine::Schema<AlertWidget>& schema) {
 }
 
 void AlertWidget::SetAlert(const AlertInfo& info) {
-    if (_isActive && _isHeld && !info.Holds) {
-        _waiting = info;
-    } else {
-        Show(info);
-    }
-}
-
-void AlertWidget::Show(const AlertInfo& info) {
-    _isHeld = info.Holds;
     _alertText->SetText(info.Text);
     _alertText->SetColor(info.Color);
     _disableAlertTime = GetClock().Time() + info.Duration;
@@ -32,13 +23,7 @@ void AlertWidget::Show(const AlertInfo& info) {
 }
 
 void AlertWidget::Update() {
-    if (!_isActive || GetClock().Time() < _disableAlertTime) return;
-    if (_waiting) {
-        Show(*_waiting);
-        _waiting.reset();
-    } else {
-        SetActive(false);
-    }
+    if (_isActive && GetClock().Time() >= _disableAlertTime) SetActive(false);
 }
 
 void AlertWidget::SetActive(bool active) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "client/battle/alerts/alert_manager.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -12,8 +9,9 @@ class Text;
 
 namespace Code::Battle {
 
-/// The banner for a moment's praise. A new alert replaces the one that is showing, unless that one holds: then the
-/// newest waits for its end.
+struct AlertInfo;
+
+/// The banner for a moment's praise. A new alert replaces the one that is showing.
 class AlertWidget final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<AlertWidget>& schema);
@@ -24,7 +22,6 @@ private:
     void OnCreate() override { SetActive(false); }
     void Update() override;
     void SetActive(bool active);
-    void Show(const AlertInfo& info);
 
     Engine::Ref<Engine::Node> _alertContainer;
     /// Shown between alerts.
@@ -33,9 +30,7 @@ private:
     Engine::Ref<Engine::Image> _icon;
 
     bool _isActive = false;
-    bool _isHeld = false;
     float _disableAlertTime = 0;
-    std::optional<AlertInfo> _waiting;
 };
 
 }  // namespace Code::Battle

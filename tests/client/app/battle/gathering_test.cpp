@@ -149,26 +149,6 @@ TEST_F(GatheringTest, AMushroomsQuestPaysItsExperience) {
     EXPECT_EQ(Service<IQuestTracker>().ActiveQuestCount(), 1) << "the stage's own";
 }
 
-TEST_F(GatheringTest, AQuestsAlertIsReadInFullThoughTheGrassThatEndsItRaisesALevel) {
-    World().Assets().AddFile("config/battle/quests.json", R"({"_quests": [
-        {"id": 1, "name": "Have a snack", "type": "EatingGrass", "goalValue": 4, "rewardXp": 40}]})");
-    PlaceLoot(GameItemType::PickUp, kMushroom, kSpawnPoint - Vector3(4, 0, 0));
-    for (int i = 0; i < 4; ++i) PlaceLoot(GameItemType::PickUp, kGrass, kSpot);
-    StartSingleBattle();
-    WalkTo(kSpawnPoint - Vector3(4, 0, 0), 1.5f);
-    ASSERT_TRUE(StepUntil([&] { return Service<IQuestTracker>().ActiveQuestCount() == 2; }));
-
-    // The last bite finishes the quest and, with its points, reaches the next level.
-    WalkTo(kSpot, 1.5f);
-    ASSERT_TRUE(StepUntil([&] { return IsShown("Me/Level2"); }));
-    EXPECT_TRUE(IsTextShown("Have a snack: done!"));
-    Advance(1s);
-    EXPECT_TRUE(IsTextShown("Have a snack: done!"));
-    EXPECT_FALSE(IsTextShown("Level up!"));
-    ASSERT_TRUE(StepUntil([&] { return IsTextShown("Level up!"); }, 1500ms))
-        << "once the quest's alert has had its time";
-}
-
 TEST_F(GatheringTest, AnItemThatGrowsBackIsTheSameObjectAndAsGoodAsNew) {
     PlaceLoot(GameItemType::PickUp, kBomb, kSpot);
     Storage().LootSpawnPoints.begin()->RespawnDelayMs = 4000;
