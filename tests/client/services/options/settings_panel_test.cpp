@@ -109,7 +109,7 @@ TEST_F(SettingsPanelTest, MutingRemembersTheVolume) {
 TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     Open();
     const std::pair<std::string, std::string> cases[] = {
-        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "Use letters, numbers, _ or -"}};
+        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "That name can't be used"}};
     for (const auto& [name, warning] : cases) {
         Rename(name);
         EXPECT_TRUE(Warning().starts_with(warning)) << Warning();
@@ -131,10 +131,10 @@ TEST_F(SettingsPanelTest, ANameMadeAsTheWarningSaysIsTaken) {
     EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Барашек_Big-2");
 }
 
-TEST_F(SettingsPanelTest, ANameOfAllowedCharactersThatBeginsAsABotsIsToldWhy) {
+TEST_F(SettingsPanelTest, ANameOfAllowedCharactersThatBeginsAsABotsIsToldItCantBeUsed) {
     Open();
     Rename("bot_Ann");
-    EXPECT_NE(Warning().find("bot_"), std::string::npos) << Warning();
+    EXPECT_NE(Warning().find("can't be used"), std::string::npos) << Warning();
     const Engine::TextLayout& layout = At<Text>("Profile/Warning").CurrentLayout();
     EXPECT_EQ(layout.LineCount, 1);
     EXPECT_EQ(layout.Size, 19) << "shrunk to fit its box";
