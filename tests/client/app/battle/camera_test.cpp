@@ -44,18 +44,26 @@ TEST_F(BattleCameraTest, TheViewWidensWhileTheOwnRamRunsAndForNobodyElse) {
 TEST_F(BattleCameraTest, ATreeFadesWhileTheRamIsBehindIt) {
     ClearMap();
     StartSingleBattle();
-    const Engine::Node& oak =
-        World().Instantiate(World().Assets().Template("templates/world/trees/oak.json"), &NodeAt("Game"),
-                            kSpawnPoint + Vector3(5, 0, 3), Engine::Quaternion());
-    const auto& crown = *oak.GetComponentInChildren<Engine::SpriteRenderer>();
+    // Right behind the trunk, which hides the ram's face, and further back, under the crown.
+    for (const char* tree : {"apple", "birch", "blossom", "oak", "oak_autumn", "pine"}) {
+        for (const float before : {1.2f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << tree << " " << before << " before the ram");
+            Engine::Node& node =
+                World().Instantiate(World().Assets().Template(fmt::format("templates/world/trees/{}.json", tree)),
+                                    &NodeAt("Game"), kSpawnPoint + Vector3(5, 0, before), Engine::Quaternion());
+            const auto& crown = *node.GetComponentInChildren<Engine::SpriteRenderer>();
 
-    WalkTo(kSpawnPoint + Vector3(5, 0, 0));
-    Advance(1s);
-    EXPECT_FLOAT_EQ(crown.GetColor().A, 0.3f);
+            WalkTo(kSpawnPoint + Vector3(5, 0, 0));
+            Advance(1s);
+            EXPECT_FLOAT_EQ(crown.GetColor().A, 0.3f);
 
-    WalkTo(kSpawnPoint);
-    Advance(200ms);
-    EXPECT_EQ(crown.GetColor().A, 1);
+            WalkTo(kSpawnPoint);
+            Advance(200ms);
+            EXPECT_EQ(crown.GetColor().A, 1);
+            node.Destroy();
+            Step();
+        }
+    }
 }
 
 }  // namespace
