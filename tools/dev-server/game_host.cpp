@@ -133,11 +133,11 @@ void GameHost::OnDisconnect(const EndPoint& endPoint, const IDisconnectInfo& inf
 }
 
 void GameHost::OnPacket(const EndPoint& endPoint, const DataPacket& packet) {
-    const std::string source = fmt::format("{} {}", kBadMessage, endPoint.ToString());
     const auto logErrors = [&](const auto& work) {
         try {
             work();
         } catch (const std::exception& error) {
+            const std::string source = fmt::format("{} {}", kBadMessage, endPoint.ToString());
             _badMessages.Error(source, fmt::format("{}: {}", source, error.what()));
         }
     };
