@@ -17,23 +17,27 @@ namespace {
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 
-void Check(int status, const z_stream& stream) {
-    if (status != Z_OK && status != Z_STREAM_END) {
-        throw Base::FormatError(std::string("Bad gzip stream: ") + (stream.msg ? stream.msg : "it ends early"));
-    }
-}
-
-void Append(Bytes& output, const std::uint8_t* begin, const std::uint8_t* end, std::size_t maxSize) {
-    output.insert(output.end(), begin, end);
-    if (output.size() > maxSize) throw Base::FormatError("Bad gzip stream: its content is too large");
-}
-
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 void Feed(z_stream& stream, ByteSpan input) {
     if (input.size() > std::numeric_limits<uInt>::max()) throw Base::ArgumentError("Too many bytes for gzip");
     stream.next_in = input.data();
     stream.avail_in = static_cast<uInt>(input.size());
+}
+
+/// Runs `step` over the stream until it ends, and appends what it gives to `output`.
+void Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, Bytes& output, std::size_t maxSize) {
+    std::array<std::uint8_t, 16384> chunk{};
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = chunk.data();
+        stream.avail_out = chunk.size();
+        status = step(&stream, flush);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            throw Base::FormatError(std::string("Bad gzip stream: ") + (stream.msg ? stream.msg : "it ends early"));
+        }
+        output.insert(output.end(), chunk.data(), stream.next_out);
+        if (output.size() > maxSize) throw Base::FormatError("Bad gzip stream: its content is too large");
+    }
 }
 
 }  // namespace
@@ -47,14 +51,7 @@ Bytes Compress(ByteSpan bytesToCompress) {
     Feed(stream, bytesToCompress);
 
     Bytes output;
-    std::array<std::uint8_t, 16384> chunk{};
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = chunk.data();
-        stream.avail_out = chunk.size();
-        status = deflate(&stream, Z_FINISH);
-        Check(status, stream);
-        Append(output, chunk.data(), stream.next_out, std::numeric_limits<std::size_t>::max());
-    }
+    Pump(stream, &deflate, Z_FINISH, output, std::numeric_limits<std::size_t>::max());
     return output;
 }
 
@@ -67,14 +64,8 @@ Bytes Decompress(ByteSpan bytesToDecompress, std::size_t maxSize) {
     Feed(stream, bytesToDecompress);
 
     Bytes output;
-    std::array<std::uint8_t, 16384> chunk{};
     for (;;) {
-        stream.next_out = chunk.data();
-        stream.avail_out = chunk.size();
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        Check(status, stream);
-        Append(output, chunk.data(), stream.next_out, maxSize);
-        if (status != Z_STREAM_END) continue;
+        Pump(stream, &inflate, Z_NO_FLUSH, output, maxSize);
         if (stream.avail_in == 0) return output;
         if (stream.avail_in < 2 || stream.next_in[0] != 0x1f || stream.next_in[1] != 0x8b) {
             throw Base::FormatError("Bad gzip stream: it is followed by bytes that are not gzip");

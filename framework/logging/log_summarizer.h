@@ -48,28 +48,27 @@ private:
 class SummarizingLogger final : public IVelmorLogger {
 public:
     SummarizingLogger(std::shared_ptr<IVelmorLogger> logger, int linesPerInterval, Base::TimeSpan interval)
-        : _inner(std::move(logger)), _logger(*_inner), _summarizer(_logger, linesPerInterval, interval) {}
+        : _logger(std::move(logger)), _summarizer(*_logger, linesPerInterval, interval) {}
 
     void Flush() { _summarizer.Flush(); }
 
     void Error(std::string_view message) override { _summarizer.Error(message, message); }
     void Error(const std::exception& error) override { Error(std::string_view(error.what())); }
     void Error(std::string_view sourceName, std::string_view action, std::string_view message) override {
-        _logger.Error(sourceName, action, message);
+        _logger->Error(sourceName, action, message);
     }
-    void LogWarning(std::string_view message) override { _logger.Warning(message); }
+    void LogWarning(std::string_view message) override { _logger->Warning(message); }
     void LogWarning(std::string_view sourceName, std::string_view action, std::string_view message) override {
-        _logger.Warning(sourceName, action, message);
+        _logger->Warning(sourceName, action, message);
     }
-    void LogInfo(std::string_view message) override { _logger.Info(message); }
-    void LogDebug(std::string_view message) override { _logger.Debug(message); }
+    void LogInfo(std::string_view message) override { _logger->Info(message); }
+    void LogDebug(std::string_view message) override { _logger->Debug(message); }
     void LogInfo(std::string_view sourceName, std::string_view action, std::string_view message) override {
-        _logger.Info(sourceName, action, message);
+        _logger->Info(sourceName, action, message);
     }
 
 private:
-    const std::shared_ptr<IVelmorLogger> _inner;
-    IVelmorLogger& _logger;
+    const std::shared_ptr<IVelmorLogger> _logger;
     LogSummarizer _summarizer;
 };
 
