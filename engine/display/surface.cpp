@@ -130,9 +130,10 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
 }
 
 /// The asked size where it fits the desktop's usable area, else the largest of its shape that does, centred in it.
-SDL_Rect PlaceWindow(glm::ivec2 size) {
-    SDL_Rect usable{0, 0, size.x, size.y};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+/// Off screen, the size is the picture's and there is no desktop to fit.
+SDL_Rect PlaceWindow(glm::ivec2 size, bool offScreen) {
+    SDL_Rect usable{};
+    if (offScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
     const float shrink = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
                                    static_cast<float>(usable.h) / static_cast<float>(size.y)});
@@ -181,10 +182,7 @@ Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Hand
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
     const Uint32 flags = options.OffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // Off screen, the size is the picture's and there is no desktop to fit.
-    const SDL_Rect place =
-        options.OffScreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x, options.Size.y}
-                          : PlaceWindow(options.Size);
+    const SDL_Rect place = PlaceWindow(options.Size, options.OffScreen);
     _handles->Window =
         Own(SDL_CreateWindow(options.Title.c_str(), place.x, place.y, place.w, place.h, flags), "open a window");
     const bool sync = options.WaitForVerticalSync && !options.OffScreen;

@@ -69,10 +69,10 @@ Base::Task<> SpawnManager::ReadyToSpawn() {
     RoomApi->SendEvent(Shared::Data::PlayerIsReadyToSpawnEvent(_playerCharacterStatsProvider->CharacterId(),
                                                                /*isRespawn=*/false, /*usePreviousCharacter=*/false));
     // Asked once, and only polled for: the room gives nobody a second live character.
-    const Base::TimeSpan deadline = Base::Time::Elapsed() + kSpawnLimit;
+    const Base::Stopwatch waiting;
     while (_spawnInProgress) {
         if (!ConnectionStatusProvider->IsConnectedToRoom()) throw Base::Error("ReadyToSpawn error: not in room");
-        if (Base::Time::Elapsed() >= deadline)
+        if (waiting.Elapsed() >= kSpawnLimit)
             throw Base::Error("ReadyToSpawn error: the character was not spawned in time");
         co_await Base::Time::Delay(kSpawnPollInterval);
     }
