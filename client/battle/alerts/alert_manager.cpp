@@ -30,13 +30,8 @@ void AlertManager::SendLevelUpAlert() {
     _alertWidget->SetAlert(_configuration->LevelUpAlert());
 }
 
-void AlertManager::SendQuestCompleteAlert(const std::string& questName) {
-    AlertInfo alert = _configuration->QuestCompleteAlert();
-    constexpr std::string_view kPlaceholder = "{quest}";
-    if (const auto at = alert.Text.find(kPlaceholder); at != std::string::npos) {
-        alert.Text.replace(at, kPlaceholder.size(), questName);
-    }
-    _alertWidget->SetAlert(alert);
+void AlertManager::SendQuestCompleteAlert() {
+    _alertWidget->SetAlert(_configuration->QuestCompleteAlert());
 }
 
 }  // namespace Code::Battle

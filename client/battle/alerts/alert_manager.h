@@ -52,8 +52,8 @@ public:
 
     virtual void SendSexAlert() = 0;
     virtual void SendLevelUpAlert() = 0;
-    /// A "{quest}" in the configured text becomes the quest's name, which tells a side quest from the stage's.
-    virtual void SendQuestCompleteAlert(const std::string& questName) = 0;
+    /// Only a side quest has one: the stage's own ends the battle.
+    virtual void SendQuestCompleteAlert() = 0;
 };
 
 class AlertManager final : public IAlertManager {
@@ -62,7 +62,7 @@ public:
 
     void SendSexAlert() override;
     void SendLevelUpAlert() override;
-    void SendQuestCompleteAlert(const std::string& questName) override;
+    void SendQuestCompleteAlert() override;
 
 private:
     Engine::Injected<AlertWidget> _alertWidget;

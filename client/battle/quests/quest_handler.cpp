@@ -33,7 +33,7 @@ void QuestHandler::OnQuestComplete(const Quest& quest) {
         _roomApi->SendEvent(Shared::Data::AddExperienceEvent(*index, quest.RewardXp()));
     }
     _questGiver->AddFreeQuestId(quest.QuestId());
-    _alertManager->SendQuestCompleteAlert(quest.Name());
+    _alertManager->SendQuestCompleteAlert();
 }
 
 void QuestHandler::OnStageQuestComplete(const Quest* /*quest*/) {

@@ -81,10 +81,6 @@ Base::Task<VideoShowResult> AdNetworkManager::TryShowAd(std::string adId, std::s
     co_return result;
 }
 
-bool AdNetworkManager::IsShowingFullScreenAd() const {
-    return _rewardedVideoModule->IsShowing() || _interstitialVideoModule->IsShowing();
-}
-
 void AdNetworkManager::ShowBanner() {
     // The banner's unit is never ready, so in effect it is switched off.
     if (IsReady(BANNER_PLACEMENT_ID)) _bannerModule->Show();

@@ -29,8 +29,6 @@ public:
     virtual bool IsReady(const std::string& adId) const = 0;
     /// Completes when the ad is gone, or at once when none is ready. `placement` says why, for analytics only.
     virtual Base::Task<VideoShowResult> TryShowAd(std::string adId, std::string placement) = 0;
-    /// A rewarded ad or an interstitial covers the screen, from its show until it is gone.
-    virtual bool IsShowingFullScreenAd() const = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
 };
@@ -56,7 +54,6 @@ public:
     const Base::Signal<>& RewardedAdIsReadyEvent() const override { return _rewardedAdIsReadyEvent; }
     bool IsReady(const std::string& adId) const override;
     Base::Task<VideoShowResult> TryShowAd(std::string adId, std::string placement) override;
-    bool IsShowingFullScreenAd() const override;
     void ShowBanner() override;
     void HideBanner() override;
 

@@ -22,8 +22,6 @@ public:
     void Dispose();
 
     bool IsReady() const { return _loaded && _ads.IsReady(_adUnitId); }
-    /// From the show until the ad is gone.
-    bool IsShowing() const { return _showCompletionSource.has_value(); }
     Base::Task<VideoShowResult> Show();
 
 protected:

@@ -21,11 +21,11 @@ void PickupManager::TakeSceneObjectRequest(const Data::TakeSceneObjectRequest* r
 }
 
 PickupManager::Response PickupManager::Take(const Data::TakeSceneObjectRequest& request, const Base::Guid& sessionId) {
-    // It may have died while the request travelled.
-    const CharacterPtr character = RequireCharacter(_characters, request.CharacterIndex);
     const SceneObjectPtr sceneObject = _sceneObjects.GetSceneObject(request.SceneObjectIndex);
     if (!sceneObject)
         throw Base::KeyNotFoundError(fmt::format("No scene object with index {}", request.SceneObjectIndex));
+    // It may have died while the request travelled.
+    const CharacterPtr character = RequireCharacter(_characters, request.CharacterIndex);
     CharacterAuthority::Demand(_players, sessionId, *character);
 
     const std::scoped_lock characterLock(_mutexManager.GetCharacterMutex(request.CharacterIndex));

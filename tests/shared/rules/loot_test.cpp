@@ -50,7 +50,7 @@ TEST_F(LootTest, RefusedTakeIsNotAnnouncedAndNeitherLosesNorDoublesTheItem) {
     EXPECT_EQ(Take(kAnn, ram, kHealthRecovery), failure + "Pickup 3 is of a type that can not be taken");
     EXPECT_EQ(Take(kAnn, ram, kBomb), failure + "AddBomb: pickup 2 has null value3");
     EXPECT_EQ(Take(kAnn, 99, kChest), failure + "Can not find character 99");
-    EXPECT_EQ(Take(kAnn, 99, 99), failure + "Can not find character 99") << "the character comes first";
+    EXPECT_EQ(Take(kAnn, 99, 99), failure + "No scene object with index 99") << "the scene object comes first";
 
     Advance(2 * kRefillDelay);
     EXPECT_TRUE(_outbox.empty());

@@ -144,7 +144,7 @@ TEST_F(GatheringTest, AMushroomsQuestPaysItsExperience) {
     WalkTo(kSpawnPoint - Vector3(5, 0, 0));
     Advance(200ms);
     EXPECT_FALSE(IsTextShown("Stretch your legs"));
-    EXPECT_TRUE(IsTextShown("Stretch your legs: done!"));
+    EXPECT_TRUE(IsTextShown("Side quest done!"));
     EXPECT_EQ(RecordOf(Me()).Experience, experience + 70);
     EXPECT_EQ(Service<IQuestTracker>().ActiveQuestCount(), 1) << "the stage's own";
 }

@@ -62,21 +62,19 @@ protected:
         ASSERT_TRUE(Walk(road) && Walk(lane));
     }
 
-    /// Every purchase, once a zone is complete, asks for the zone's ad, which shows at once.
-    void ExpectCelebratedAfterTheZonesAd(std::string_view built, const std::string& plot) {
+    /// Every purchase, once a zone is complete, asks for the zone's ad, which shows at once, over the celebration
+    /// that the purchase has already begun.
+    void ExpectCelebratedUnderTheZonesAd(std::string_view built, const std::string& plot) {
         StartWith(100, built);
         StandOn(plot);
         ASSERT_TRUE(StepUntil([&] { return Plot(plot).IsBuilt(); }));
         ASSERT_TRUE(StepUntil([&] { return IsShown("AdCard"); }));
-        EXPECT_FALSE(IsShown("BuildingProgress/Toast"));
-        ASSERT_TRUE(StepUntil([&] { return !IsShown("AdCard"); }));
-        Step(2);
-
-        EXPECT_EQ(AdsWatched("open_new_zone"), 1);
         EXPECT_TRUE(IsPlaying("BuildingBuilt"));
         EXPECT_TRUE(IsShown("BuildingProgress/Toast"));
-        Advance(1500ms);
-        EXPECT_TRUE(IsShown("BuildingProgress/Toast")) << "for long enough to be read";
+        EXPECT_EQ(TextAt("BuildingProgress/Name"), plot);
+        ASSERT_TRUE(StepUntil([&] { return !IsShown("AdCard"); }));
+
+        EXPECT_EQ(AdsWatched("open_new_zone"), 1);
     }
 };
 
@@ -205,12 +203,12 @@ TEST_F(BuildingsTest, ABuildingBoughtThroughAnAdIsCelebratedOnceTheAdIsGone) {
     EXPECT_TRUE(IsShown("BuildingProgress/Toast")) << "for long enough to be read";
 }
 
-TEST_F(BuildingsTest, ABuildingBoughtThroughAnAdThatOpensAZoneIsCelebratedOnceTheZonesAdIsGone) {
-    ExpectCelebratedAfterTheZonesAd("1;2;4;", "Beehives");
+TEST_F(BuildingsTest, ABuildingThatCompletesAZoneIsCelebratedUnderTheZonesAd) {
+    ExpectCelebratedUnderTheZonesAd("1;2;4;", "Beehives");
 }
 
-TEST_F(BuildingsTest, ABuildingBoughtOnceAZoneIsOpenIsCelebratedOnceTheZonesAdIsGone) {
-    ExpectCelebratedAfterTheZonesAd("1;2;3;4;", "Barn");
+TEST_F(BuildingsTest, ABuildingBoughtOnceAZoneIsOpenIsCelebratedUnderTheZonesAd) {
+    ExpectCelebratedUnderTheZonesAd("1;2;3;4;", "Barn");
 }
 
 TEST_F(BuildingsTest, AdThatOutlastsTheFarmBuysNothing) {

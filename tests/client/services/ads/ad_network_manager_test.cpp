@@ -159,7 +159,6 @@ struct BannerRequests final : IAdNetworkManager {
     const Base::Signal<>& RewardedAdIsReadyEvent() const override { return Never; }
     bool IsReady(const std::string&) const override { return false; }
     Base::Task<VideoShowResult> TryShowAd(std::string, std::string) override { return Base::Completed(NoFill); }
-    bool IsShowingFullScreenAd() const override { return false; }
     void ShowBanner() override { IsWanted = true; }
     void HideBanner() override { IsWanted = false; }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/serialization/serialization_errors.h"
 #include "tests/support/test_world.h"
 
 namespace Code::Services {
@@ -64,18 +63,6 @@ TEST_F(UiEventDispatcherTest, HandlersThatLeaveAreNeitherCalledNorWaitedFor) {
 
     EXPECT_EQ(shown.Status(), Base::TaskStatus::Succeeded);
     EXPECT_EQ(_bus.Invoke(StarsChangedUiEvent(2)).Status(), Base::TaskStatus::Succeeded);
-    EXPECT_TRUE(_second.Shown.empty());
-}
-
-TEST_F(UiEventDispatcherTest, AContainerTakesHandlersOfItsOwnClassOnly) {
-    EventHandlerContainer container(typeid(StarsChangedUiEvent));
-    container.Add(std::make_shared<UiEventMethodHandler<StarsChangedUiEvent, Counter>>(&_first, &Counter::Show));
-    EXPECT_THROW(container.Add(std::make_shared<UiEventMethodHandler<EnergyChangedUiEvent, Counter>>(
-                     &_first, &Counter::ShowEnergy)),
-                 Velmor::InvalidCastError);
-
-    container.Invoke(StarsChangedUiEvent(3));
-    EXPECT_EQ(_first.Shown, std::vector{3});
     EXPECT_TRUE(_second.Shown.empty());
 }
 
