@@ -70,6 +70,7 @@ struct Tally {
         if (!trial.FelledBy.empty()) ++FelledBy[trial.FelledBy];
         OnItsFeet.push_back(trial.SecondsOnItsFeet);
         ToLevel.push_back(trial.SecondsToLevel.value_or(kNever));
+        ToQueensLevel.push_back(trial.SecondsToQueensLevel.value_or(kNever));
     }
 
     static constexpr float kNever = std::numeric_limits<float>::infinity();
@@ -83,6 +84,7 @@ struct Tally {
     std::vector<float> OnItsFeet;
     /// `kNever` where it never got there.
     std::vector<float> ToLevel;
+    std::vector<float> ToQueensLevel;
     std::map<std::string, int> FelledBy;
 };
 
@@ -137,27 +139,32 @@ void PrintTallies(const std::string& name, const Tally& played, const Tally& idl
 
 template <class... Cells>
 void PrintOnlineRow(const Cells&... cells) {
-    fmt::print("{:<10} {:<18} {:>5} {:>6} {:>8} {:>8} {:>11} {:>12} {:>11}  {}\n", cells...);
+    fmt::print("{:<10} {:<18} {:>5} {:>6} {:>8} {:>8} {:>11} {:>12} {:>12} {:>12}  {}\n", cells...);
     std::fflush(stdout);
+}
+
+/// "82.2 (14/20)": the median, and how many got there.
+std::string Arrivals(const std::vector<float>& seconds) {
+    const auto arrived = std::ranges::count_if(seconds, [](float s) { return !std::isinf(s); });
+    return fmt::format("{} ({}/{})", Median(seconds), arrived, seconds.size());
 }
 
 void PrintOnline(int players, int seeds) {
     PrintOnlineRow("player", "task", "goal", "wins", "seconds", "reached", "knock-outs", "on its feet",
-                   fmt::format("to level {}", kNewcomersLevel), "felled by");
+                   fmt::format("to level {}", kNewcomersLevel), "to the queen", "felled by");
     for (const auto& [name, skill] : {std::pair("practised", kPractised), std::pair("newcomer", kNewcomer)}) {
         Tally played;
         for (int seed = 1; seed <= seeds; ++seed) played.Add(TryOnline(players, seed, skill));
-        const auto reached = std::ranges::count_if(played.ToLevel, [](float s) { return !std::isinf(s); });
         PrintOnlineRow(name, played.Last.Task, played.Last.Goal, Wins(played), Mean(played.WinningSeconds, played.Wins),
                        Mean(played.Reached, played.Count), played.KnockOuts, Median(played.OnItsFeet),
-                       fmt::format("{} ({}/{})", Median(played.ToLevel), reached, played.Count), Blows(played));
+                       Arrivals(played.ToLevel), Arrivals(played.ToQueensLevel), Blows(played));
     }
 }
 
 }  // namespace
 
-Trial TryStage(int stage, std::uint64_t seed, Effort effort) {
-    Seat seat(seed, nullptr);
+Trial TryStage(int stage, std::uint64_t seed, Effort effort, Skill skill) {
+    Seat seat(seed, nullptr, skill);
     seat.Battle.StartSingleBattle(stage);
     const IBossInfo* boss = seat.Game.Service<IActiveBossProvider>().BossInfo();
     const std::shared_ptr<Quest> quest = seat.Game.Service<IQuestTracker>().StageQuest();
@@ -195,6 +202,7 @@ Trial TryOnline(int players, std::uint64_t seed, Skill skill) {
         trial.Reached = first.Battle.RecordOf(first.Battle.Me()).Experience;
         trial.SecondsOnItsFeet = since();
         if (trial.Reached >= levelsExperience && !trial.SecondsToLevel) trial.SecondsToLevel = since();
+        if (trial.Reached >= trial.Goal && !trial.SecondsToQueensLevel) trial.SecondsToQueensLevel = since();
         return false;
     };
     const bool hasEnded = clock.StepUntil(playOn, isNewcomer ? kNewcomersWatch : kLongestBattle);
@@ -216,7 +224,7 @@ void PrintBalance(const BalanceOptions& options) {
         for (int i = 1; i <= options.Seeds; ++i) {
             // Or stages with the same task would begin with the same moves.
             const std::uint64_t seed = stage * 1000ULL + i;
-            played.Add(TryStage(stage, seed, Effort::Plays));
+            played.Add(TryStage(stage, seed, Effort::Plays, options.AsNewcomer ? kNewcomer : kPractised));
             idle.Add(TryStage(stage, seed, Effort::StandsStill));
         }
         PrintTallies(std::to_string(stage), played, idle);

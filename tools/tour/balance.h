@@ -24,6 +24,8 @@ struct Trial {
     float SecondsOnItsFeet = 0;
     /// Online: from the first step until it reached `kNewcomersLevel`; absent when it never did.
     std::optional<float> SecondsToLevel;
+    /// Online: from the first step until it reached the queen's level; absent when it never did.
+    std::optional<float> SecondsToQueensLevel;
     /// Online, when knocked out: what gave the last blow ("dog", "bot ram", "player", "bomb").
     std::string FelledBy;
 };
@@ -32,7 +34,7 @@ struct Trial {
 constexpr int kNewcomersLevel = 3;
 
 /// These two raise when the battle doesn't start or end, or logs an error.
-Trial TryStage(int stage, std::uint64_t seed, Effort effort);
+Trial TryStage(int stage, std::uint64_t seed, Effort effort, Skill skill = kPractised);
 /// Of the first of `players` rams in a room, which plays with `skill` and the others as practised players. Its goal is
 /// the experience that the queen asks for. A practised player's battle must end; a newcomer is watched only until it is
 /// knocked out or `kNewcomersWatch` has passed, if the battle lasts that long.
@@ -46,6 +48,8 @@ struct BalanceOptions {
     /// Plays online with this many in the room, in place of the stages: a row for a practised first player and one for
     /// a newcomer.
     int OnlinePlayers = 0;
+    /// Plays the stages as a newcomer.
+    bool AsNewcomer = false;
 };
 
 /// Prints a table, a row at a time.

@@ -191,16 +191,22 @@ void BattlePlayer::Consider(Vector3 place, float reach, float worth, float secon
 float BattlePlayer::WorthOf(const Character& character, const Goal& goal) const {
     if (character.Type() == CharacterType::Queen) return goal.IsReadyForQueen ? kUrgent : 0;
     if (goal.IsReadyForQueen) return 0;
-    if (!_skill.Weighs) return 1;
-    if (goal.IsOnline) return static_cast<float>(Catalogue().Characters[character.Id()]->ExperienceForFuck.value_or(0));
+    if (goal.IsOnline) {
+        if (!_skill.Weighs) return 1;
+        return static_cast<float>(Catalogue().Characters[character.Id()]->ExperienceForFuck.value_or(0));
+    }
     const Quarry& quarry = *std::ranges::find(kQuarries, character.Type(), &Quarry::Kind);
-    if (goal.Quest == QuestType::Score) return PointsFor(quarry.Action, _driver);
+    if (goal.Quest == QuestType::Score) return _skill.Weighs ? PointsFor(quarry.Action, _driver) : 1;
     return goal.Quest == quarry.Quest ? 1 : 0;
 }
 
 float BattlePlayer::WorthOf(const GatheringItem& item, const Goal& goal) const {
-    if (!_skill.Weighs) return 0;
     const auto pickUp = PickUpOf(item);
+    if (!_skill.Weighs) {
+        // Only what the quest names.
+        const bool isGrass = pickUp && pickUp->Type == PickupType::LibidoIncrease;
+        return isGrass && goal.Quest == QuestType::EatingGrass ? 1 : 0;
+    }
     if (pickUp && pickUp->Type == PickupType::HealthIncrease && goal.Hearts <= kLowHealth) return kUrgent;
     if (goal.IsReadyForQueen || item.Type() == RelatedObjectType::DeathBox) return 0;
     if (goal.IsOnline) {

@@ -15,7 +15,7 @@ struct Skill {
     /// Steers around dogs, blasts and unwanted tussles, runs from a bomb and keeps errands away from dogs.
     bool Evades = false;
     /// Weighs what each animal and item is worth against the time it takes, and fetches a heart when low. Without,
-    /// it walks to the nearest animal.
+    /// it walks to the nearest animal, or the nearest of what its quest names.
     bool Weighs = false;
     /// Knows that a ram or a dog on guard bites back, and leaves it be until it is busy with someone else. Without, it
     /// walks into one as into a sheep.
@@ -26,7 +26,7 @@ struct Skill {
 inline constexpr Skill kPractised{
     .QuickestLookMs = 250, .SlowestLookMs = 550, .Evades = true, .Weighs = true, .KnowsWhoBites = true};
 /// Someone in their first battle: walks up to the nearest animal, dogs included, bumps it if it can, and dodges
-/// nothing.
+/// nothing. A quest that names an animal or grass sends it to the nearest of those.
 inline constexpr Skill kNewcomer{.QuickestLookMs = 500, .SlowestLookMs = 500};
 
 /// Plays the battle that its driver's game is in, by the joystick alone, as a person of some `Skill` would.

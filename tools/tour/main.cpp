@@ -26,13 +26,15 @@ CLI::App& DeclareBalance(CLI::App& app, Tour::BalanceOptions& options) {
         .add_option("--online", options.OnlinePlayers,
                     "Plays online instead, with this many players: first a practised one, then a newcomer")
         ->check(CLI::Range(1, 8));
+    balance.add_flag("--newcomer", options.AsNewcomer, "Plays the stages as a newcomer");
     balance.footer(
         "\"seconds\" is the mean of the wins, \"reached\" of all battles; \"idle\" is a player who stands still.\n"
-        "Online, \"on its feet\" is the median time until a knock-out or the end, and \"to level 3\" the median time "
-        "to\n"
-        "that level (\"-\" when most never got there), with how many got there, and \"felled by\" what gave each\n"
-        "knock-out its last blow. A newcomer walks up to the nearest animal, dogs included, and dodges nothing; it is\n"
-        "watched for five minutes at most.");
+        "Online, \"on its feet\" is the median time until a knock-out or the end, \"to level 3\" and \"to the queen\" "
+        "the\n"
+        "median time to level 3 and to the queen's level (\"-\" when most never got there), with how many got there,\n"
+        "and \"felled by\" what gave each knock-out its last blow. A newcomer walks up to the nearest animal, dogs\n"
+        "included, or the nearest of what its quest names, and dodges nothing; online it is watched for five minutes\n"
+        "at most.");
     return balance;
 }
 

@@ -47,6 +47,14 @@ TEST(BalanceTest, EarlyStagesAreWonByPlayingAndLostByStandingStill) {
     }
 }
 
+// What the quest names, and not only animals: the second stage is won on grass alone.
+TEST(BalanceTest, ANewcomerWinsTheFirstStagesByGoingForWhatTheQuestNames) {
+    for (const int stage : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(stage);
+        EXPECT_TRUE(TryStage(stage, 1, Effort::Plays, kNewcomer).IsWon);
+    }
+}
+
 TEST(BalanceTest, ASeedGivesTheSameBattleAgain) {
     const auto play = [](std::uint64_t seed) {
         const Trial trial = TryStage(kScoreStageWithEveryKind, seed, Effort::Plays);
@@ -64,13 +72,22 @@ TEST(BalanceTest, ANewcomerOnlineIsWatchedUntilItFallsOrTheWatchEnds) {
     EXPECT_LE(trial.SecondsOnItsFeet, watch + 1);
     if (!trial.IsKnockedOut && !trial.IsWon) EXPECT_GE(trial.SecondsOnItsFeet, watch - 1);
     if (trial.SecondsToLevel) EXPECT_LE(*trial.SecondsToLevel, trial.SecondsOnItsFeet);
+    if (trial.SecondsToQueensLevel) {
+        ASSERT_TRUE(trial.SecondsToLevel);
+        EXPECT_LE(*trial.SecondsToLevel, *trial.SecondsToQueensLevel);
+        EXPECT_LE(*trial.SecondsToQueensLevel, trial.SecondsOnItsFeet);
+    }
+    // The queen is bumped only at her level.
+    if (trial.IsWon) EXPECT_TRUE(trial.SecondsToQueensLevel);
     // A knock-out names what gave the blow; a ram still on its feet names nothing.
     if (trial.IsKnockedOut) EXPECT_NE(trial.FelledBy, "unknown");
     EXPECT_EQ(trial.FelledBy.empty(), !trial.IsKnockedOut);
 
     const Trial again = TryOnline(1, 1, kNewcomer);
-    EXPECT_EQ(std::tuple(again.Reached, again.SecondsOnItsFeet, again.SecondsToLevel, again.FelledBy),
-              std::tuple(trial.Reached, trial.SecondsOnItsFeet, trial.SecondsToLevel, trial.FelledBy));
+    EXPECT_EQ(std::tuple(again.Reached, again.SecondsOnItsFeet, again.SecondsToLevel, again.SecondsToQueensLevel,
+                         again.FelledBy),
+              std::tuple(trial.Reached, trial.SecondsOnItsFeet, trial.SecondsToLevel, trial.SecondsToQueensLevel,
+                         trial.FelledBy));
 }
 
 // One router fails at once, the other only after the frame that asked it has ended.
