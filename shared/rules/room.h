@@ -49,7 +49,7 @@ struct Room {
     DamageManager Damage{Logger, Characters, DeadCharacters, Tables, Players, Experience, Respawner};
     BombManager Bombs{SceneObjects, Clock, Scheduler, Tables, Logger, Characters, Damage};
     FakeLifeTImerManager LifeTimer;
-    SpawnManager Spawns{Players, Collections, Random, Parameters, LifeTimer};
+    SpawnManager Spawns{Players, Collections, Random, Parameters, Characters, LifeTimer};
     AttackManager Attacks{Scheduler, Tables, Characters, Logger, LifeTimer, SendManager, Damage, Experience};
     CharactersControlManager Control{Characters, Players, Scheduler};
     BotManager Bots{Players, Scheduler, GameMode, Tables};

@@ -107,11 +107,6 @@ void NetworkMessageProcessor::ProcessPlayerIsReadyToSpawn(const MessageBase& mes
     }
     const PlayerPtr player = _players.GetPlayer(sessionId);
     if (!player) return _logger.Error(fmt::format("No player {} in repo", sessionId.ToString()));
-    // One character a player: every extra one would swell each snapshot for every newcomer.
-    if (const CharacterPtr alive = LiveCharacterOf(player->PlayerIndex())) {
-        return _logger.Error(fmt::format("ProcessPlayerIsReadyToSpawn: player {} already has the live character {}",
-                                         player->PlayerIndex(), alive->CharacterIndex()));
-    }
 
     _players.SetPlayerStatus(sessionId, ClientStatus::ReadyToSpawn);
     const SpawnResult result = _spawnManager.ProcessSpawn(player->PlayerIndex(), event->CharacterId);
@@ -222,13 +217,6 @@ GetTransformsResponse NetworkMessageProcessor::GetTransforms() const {
             response.Transforms.emplace_back(character->CharacterIndex(), character->ZararoTransforms);
     }
     return response;
-}
-
-CharacterPtr NetworkMessageProcessor::LiveCharacterOf(int playerIndex) const {
-    const CharacterPtr current = _characters.GetCurrentCharacter(playerIndex);
-    // A dead character is taken out of the repository, but stays the player's current one.
-    const CharacterPtr character = current ? _characters.GetCharacter(current->CharacterIndex()) : nullptr;
-    return character && character->IsAlive ? character : nullptr;
 }
 
 float NetworkMessageProcessor::ServerTimeMs() const {

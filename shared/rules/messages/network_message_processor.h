@@ -76,8 +76,6 @@ private:
     Data::GetGameModeDataResponse GetGameModeData() const;
     Data::GetTransformsResponse GetTransforms() const;
     float ServerTimeMs() const;
-    /// Null when the player has no character, or only a dead one.
-    CharacterPtr LiveCharacterOf(int playerIndex) const;
 
     ISendManagerApi& _sendManager;
     IAttackManager& _attackManager;

@@ -17,6 +17,12 @@ SpawnResult SpawnManager::ProcessSpawn(int playerIndex, int characterId) {
     if (!player) throw Base::KeyNotFoundError(fmt::format("ProcessSpawn error: can not get player {}", playerIndex));
     if (player->Status() == ClientStatus::Dead)
         throw Base::InvalidOperationError("ProcessSpawn error: player was dead - can not spawn");
+    if (const CharacterPtr alive = LiveCharacterOf(playerIndex)) {
+        // A request to spawn first marked it ready; with its character alive it is still playing.
+        _players.SetPlayerStatus(playerIndex, ClientStatus::Playing);
+        throw Base::InvalidOperationError(fmt::format("ProcessSpawn error: player {} already has the live character {}",
+                                                      playerIndex, alive->CharacterIndex()));
+    }
     _players.SetPlayerStatus(playerIndex, ClientStatus::Playing);
     _players.SetSpawnedOn(playerIndex);
 
@@ -40,6 +46,13 @@ SpawnPoint SpawnManager::TakeSpawnPoint() {
     SpawnPoint point = *drawn;
     _remainingSpawns.erase(drawn);
     return point;
+}
+
+CharacterPtr SpawnManager::LiveCharacterOf(int playerIndex) const {
+    const CharacterPtr current = _characters.GetCurrentCharacter(playerIndex);
+    // A dead character is taken out of the repository, but stays the player's current one.
+    const CharacterPtr character = current ? _characters.GetCharacter(current->CharacterIndex()) : nullptr;
+    return character && character->IsAlive ? character : nullptr;
 }
 
 }  // namespace Shared::Gameplay

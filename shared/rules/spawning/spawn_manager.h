@@ -6,6 +6,7 @@
 #include "shared/model/random/random.h"
 #include "shared/rules/combat/life_timer_manager.h"
 #include "shared/rules/room/game_parameters_provider.h"
+#include "shared/rules/state/live_character_repository.h"
 #include "shared/rules/state/player_repository.h"
 #include "shared/rules/state/runtime_collections_manager.h"
 
@@ -16,7 +17,8 @@ class ISpawnManager {
 public:
     virtual ~ISpawnManager() = default;
 
-    /// Gives the player a new character. The message processor asks only for a player without a live one.
+    /// Gives the player a new character. Raises an error for a player that has a live one: every extra character
+    /// would swell each snapshot for every newcomer.
     virtual SpawnResult ProcessSpawn(int playerIndex, int characterId) = 0;
 };
 
@@ -24,22 +26,26 @@ class SpawnManager final : public ISpawnManager {
 public:
     SpawnManager(IPlayerRepository& players, IRuntimeCollectionsManager& collectionsManager,
                  Data::IRandomProvider& randomProvider, const IGameParametersProvider& gameParametersProvider,
-                 ILifeTImerManager& lifeTImerManager)
+                 const ILiveCharacterRepository& characters, ILifeTImerManager& lifeTImerManager)
         : _players(players),
           _collectionsManager(collectionsManager),
           _randomProvider(randomProvider),
           _gameParametersProvider(gameParametersProvider),
+          _characters(characters),
           _lifeTImerManager(lifeTImerManager) {}
 
     SpawnResult ProcessSpawn(int playerIndex, int characterId) override;
 
 private:
     Data::SpawnPoint TakeSpawnPoint();
+    /// Null when the player has no character, or only a dead one.
+    CharacterPtr LiveCharacterOf(int playerIndex) const;
 
     IPlayerRepository& _players;
     IRuntimeCollectionsManager& _collectionsManager;
     Data::IRandomProvider& _randomProvider;
     const IGameParametersProvider& _gameParametersProvider;
+    const ILiveCharacterRepository& _characters;
     ILifeTImerManager& _lifeTImerManager;
     std::vector<Data::SpawnPoint> _remainingSpawns;
 };

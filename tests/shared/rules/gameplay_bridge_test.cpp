@@ -164,8 +164,8 @@ TEST_F(BridgeTest, APlayerWhoseRamLivesGetsNoOtherButOneAfterItsDeath) {
     for (int again = 0; again < 3; ++again) Send(kAnn, PlayerIsReadyToSpawnEvent(kRamKind, true, false));
 
     EXPECT_TRUE(Sent<SpawnedEvent>().empty());
-    const std::string refusal =
-        fmt::format("ProcessPlayerIsReadyToSpawn: player 0 already has the live character {}", ram);
+    const std::string refusal = fmt::format(
+        "Error processing with code 1: ProcessSpawn error: player 0 already has the live character {}", ram);
     EXPECT_EQ(Errors(), fmt::format("{0}\n{0}\n{0}", refusal));
     const auto state = State();
     EXPECT_EQ(

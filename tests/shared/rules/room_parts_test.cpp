@@ -143,6 +143,20 @@ TEST_F(RoomPartsTest, CharacterThatIsNotAliveNeitherFightsNorShows) {
     EXPECT_EQ(shown[0].CurrentHealth, 3);
 }
 
+TEST_F(RoomPartsTest, SpawnManagerGivesAPlayerNoSecondLiveCharacterWhoeverAsks) {
+    const int ann = Join(kAnn);
+    const int ram = Spawn(ann);
+    _room.Players.SetPlayerStatus(ann, ClientStatus::ReadyToSpawn);
+
+    EXPECT_EQ(ErrorOf([&] { Spawn(ann); }),
+              fmt::format("ProcessSpawn error: player {} already has the live character {}", ann, ram));
+    EXPECT_EQ(_room.Characters.GetCharacters().size(), 1);
+    EXPECT_EQ(_room.Players.GetPlayer(ann)->Status(), ClientStatus::Playing);
+
+    _room.Characters.SetCharacterIsLive(ram, false);
+    EXPECT_GT(Spawn(ann), ram);
+}
+
 TEST_F(RoomPartsTest, TakenRaftStaysAndTakenDeathBoxGoes) {
     const int ram = Spawn(Join(kAnn));
     const auto take = [&](int object) {
