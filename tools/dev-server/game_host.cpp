@@ -18,6 +18,7 @@ namespace {
 constexpr std::chrono::milliseconds kTickInterval(10);
 constexpr std::chrono::seconds kSweepInterval(1);
 constexpr std::string_view kBadMessage = "[DevServer] Bad message from";
+constexpr std::string_view kRoomLines = "[DevServer] The room's lines for";
 constexpr int kBadMessageLines = 10;
 constexpr std::chrono::seconds kBadMessageInterval(1);
 
@@ -120,7 +121,8 @@ void GameHost::DropFinishedRooms() {
 }
 
 bool GameHost::OnConnect(const EndPoint& endPoint) {
-    _connections[endPoint] = {.Peer = std::make_shared<ConnectionSender>(_socket, endPoint)};
+    _connections[endPoint] = {.Peer = std::make_shared<ConnectionSender>(_socket, endPoint),
+                              .LogSender = fmt::format("{} {}", kRoomLines, endPoint.ToString())};
     return true;
 }
 
@@ -128,6 +130,7 @@ void GameHost::OnDisconnect(const EndPoint& endPoint, const IDisconnectInfo& inf
     const auto entry = _connections.extract(endPoint);
     if (!entry) return;
     const Connection& connection = entry.mapped();
+    const SummarizingLogger::Sender sender(connection.LogSender);
     if (connection.Room) connection.Room->Leave(connection.SessionId, info.Payload());
     _outbox.Forget(connection.Peer);
 }
@@ -144,6 +147,7 @@ void GameHost::OnPacket(const EndPoint& endPoint, const DataPacket& packet) {
     // A bad message loses only itself; a bad batch, what is left of it.
     logErrors([&] {
         Connection& connection = _connections.at(endPoint);
+        const SummarizingLogger::Sender sender(connection.LogSender);
         for (BatchReader reader = PacketInfo::GetOffsetInfo(*packet.Buffer); const auto place = reader.Next();) {
             logErrors(
                 [&] { OnMessage(connection, UnwrappedMessage(Slice(*packet.Buffer, place->Offset, place->Length))); });

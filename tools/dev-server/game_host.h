@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "client/network/transport/reliable_sock.h"
@@ -43,6 +44,8 @@ public:
 private:
     struct Connection {
         Velmor::PeerHandle Peer;
+        /// What the room's error lines are summarised under while it handles this connection.
+        std::string LogSender;
         bool WasGreeted = false;
         /// Empty until it is authorized.
         Base::Guid SessionId;

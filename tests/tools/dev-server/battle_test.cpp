@@ -161,6 +161,21 @@ TEST_F(BattleTest, AClientThatFloodsSpawnsHasOneRamAndSpoilsNoNewcomersStart) {
     enterInTime(AddPlayer("Bob"));
 }
 
+TEST_F(BattleTest, WhatAClientMakesTheRulesRefuseIsSummarisedWhateverNumbersItNames) {
+    StartServer();
+    LoopbackPlayer& hostile = AddPlayer("Mallory");
+    const int ram = Enter(hostile);
+    IRoomApi& room = hostile.Client.Room();
+    for (int target = 1000; target < 6000; ++target) room.SendEvent(AttackEvent(ram, target, false, 0, 0, 2));
+    Await(room.SendRequest<GetAllLiveCharactersResponse>(GetAllLiveCharactersRequest()));
+
+    const auto written = [this] { return Log.Count("ProcessAttackEvent: can not find target character"); };
+    // Ten a second: the flood may span a few seconds under the sanitizers.
+    Until([&] { return Log.Contains("more in 00:00:01") || written() >= 100; });
+    EXPECT_LT(written(), 100);
+    EXPECT_GE(Log.Count("[DevServer] The room's lines for 127.0.0.1:"), 1);
+}
+
 // Mostly for the sanitizers: peers end in every way while a timer thread sends through them, as the battle's does.
 TEST_F(BattleTest, PeersComeAndGoInsideHandlersWhileAnotherThreadSends) {
     StartServer();
