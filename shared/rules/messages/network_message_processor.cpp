@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/update_events.h"
 #include "shared/rules/state/character_authority.h"
@@ -123,6 +124,12 @@ void NetworkMessageProcessor::ProcessTransformSync(const MessageBase& message, c
     if (!event) return _logger.Error("TransformSyncEvent cast error");
     const PlayerPtr sender = _players.GetPlayer(sessionId);
     if (!sender) return;
+    for (const TransformData& transform : event->Transforms) {
+        if (!Bounds::IsInWorld(transform.RidiverTransforms)) {
+            return _logger.Error(
+                fmt::format("TransformSyncEvent: character {} stands outside the world", transform.CharacterIndex));
+        }
+    }
 
     std::vector<TransformData>& accepted = _relay.Transforms;
     accepted.resize(event->Transforms.size());
@@ -155,12 +162,20 @@ void NetworkMessageProcessor::ProcessAttackEvent(const MessageBase& message, con
 
     const CharacterPtr attacker = _characters.GetCharacter(attackerIndex);
     if (!attacker) return _logger.Error(fmt::format("ProcessAttackEvent: can not find character {}", attackerIndex));
-    if (!_characters.GetCharacter(targetIndex))
-        return _logger.Error(fmt::format("ProcessAttackEvent: can not find target character {}", targetIndex));
+    const CharacterPtr target = _characters.GetCharacter(targetIndex);
+    if (!target) return _logger.Error(fmt::format("ProcessAttackEvent: can not find target character {}", targetIndex));
     if (!attacker->IsAlive) return;
     CharacterAuthority::Demand(_players, sessionId, *attacker);
     if (attackerIndex == targetIndex)
         return _logger.Error(fmt::format("ProcessAttackEvent: character {} can not attack itself", attackerIndex));
+    // Every client puts the target where the attack says: the attacker may move it no farther than lag explains.
+    const Position* recorded = CaptainPosition(target->ZararoTransforms);
+    const std::optional<std::string> fault =
+        recorded ? Bounds::AttackFault(*event, recorded) : std::optional<std::string>("its target has no place");
+    if (fault) {
+        return _logger.Error(
+            fmt::format("ProcessAttackEvent: character {} can not attack {}: {}", attackerIndex, targetIndex, *fault));
+    }
     if (_attackManager.IsUnderAttack(attackerIndex) || _attackManager.IsUnderAttack(targetIndex))
         return _logger.Error("Target is under attack");
 

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "shared/model/room/message_factory.h"
@@ -100,6 +102,58 @@ TEST_F(MessagesTest, MovesOfTheSendersOwnCharactersAreStampedRelayedAndKept) {
     for (const TransformData& kept : Ask<GetTransformsResponse>(kBob, GetTransformsRequest()).Transforms) {
         EXPECT_EQ(CaptainPosition(kept.RidiverTransforms)->Equals(spot), moved.contains(kept.CharacterIndex));
     }
+}
+
+TEST_F(MessagesTest, AnAttackThatPutsItsTargetWhereLagCantExplainIsRefusedWhole) {
+    const int ram = StartAndSpawn();
+    const int bobsRam = JoinAndSpawn(kBob);
+    Advance(1s);
+    _outbox.clear();
+    const Position bob = PlaceOf(bobsRam).value();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float X, Z, Seconds;
+        std::string Fault;
+    };
+    const Case refused[] = {
+        {900, -900, 2,
+         fmt::format("it puts its target at (900, -900), {:.1f} m from where it is",
+                     std::hypot(900 - bob.X, -900 - bob.Z))},
+        {kNaN, bob.Z, 2, fmt::format("it puts its target at (nan, {}), outside the world", bob.Z)},
+        {bob.X, -kInfinity, 2, fmt::format("it puts its target at ({}, -inf), outside the world", bob.X)},
+        {bob.X + 12, bob.Z + 9.1f, 2,
+         fmt::format("it puts its target at ({}, {}), 15.1 m from where it is", bob.X + 12, bob.Z + 9.1f)},
+        {bob.X, bob.Z, kNaN, "it lasts nan s, past the bounds of 0 to 10"},
+        {bob.X, bob.Z, 10.5f, "it lasts 10.5 s, past the bounds of 0 to 10"},
+        {bob.X, bob.Z, -1, "it lasts -1 s, past the bounds of 0 to 10"},
+    };
+    for (const Case& attack : refused) {
+        Send(kAnn, AttackEvent(ram, bobsRam, false, attack.X, attack.Z, attack.Seconds));
+        EXPECT_EQ(Errors(),
+                  fmt::format("ProcessAttackEvent: character {} can not attack {}: {}", ram, bobsRam, attack.Fault));
+    }
+    EXPECT_TRUE(_outbox.empty()) << "nothing was relayed, and nobody is under attack";
+
+    Send(kAnn, AttackEvent(ram, bobsRam, false, bob.X + 9, bob.Z - 12, 2));
+    EXPECT_EQ(SentOnce<AttackEvent>(kBob).PositionX, bob.X + 9) << "a lag of 15 m passes";
+}
+
+TEST_F(MessagesTest, AMoveOutsideTheWorldIsRefusedWhole) {
+    const int ram = StartAndSpawn();
+    const int bobsRam = JoinAndSpawn(kBob);
+    _outbox.clear();
+
+    Send(kAnn, TransformSyncEvent({At(ram, Position(1, 0, 2)), At(kSheep, Position(0, 0, -1001))}));
+    Send(kBob, TransformSyncEvent({At(bobsRam, Position(1300, 0, 0))}));
+    Send(kBob, TransformSyncEvent({At(bobsRam, Position(0, 1000.5f, 0))}));
+
+    EXPECT_EQ(Errors(), fmt::format("TransformSyncEvent: character {0} stands outside the world\n"
+                                    "TransformSyncEvent: character {1} stands outside the world\n"
+                                    "TransformSyncEvent: character {1} stands outside the world",
+                                    kSheep, bobsRam));
+    EXPECT_TRUE(_outbox.empty());
+    EXPECT_NE(PlaceOf(ram)->X, 1) << "not even the sender's own ram moved";
 }
 
 TEST_F(MessagesTest, NobodyActsWithAnothersCharacterOrAnimal) {

@@ -120,10 +120,21 @@ protected:
         return JoinAndSpawn(kAnn);
     }
 
-    /// Whether the room started the attack.
+    /// Whether the room started the attack, which puts the target where the room has it.
     bool Attack(int client, int character, int target) {
-        Send(client, AttackEvent(character, target, false, 0, 0, 0));
+        const Position place = PlaceOf(target).value_or(Position());
+        Send(client, AttackEvent(character, target, false, place.X, place.Z, 2));
         return !Sent<AttackEvent>(client).empty();
+    }
+
+    /// Where the room has a live character, as a newcomer would hear.
+    std::optional<Position> PlaceOf(int character) {
+        for (const TransformData& transform :
+             Ask<GetTransformsResponse>(kStranger, GetTransformsRequest()).Transforms) {
+            const Position* captain = CaptainPosition(transform.RidiverTransforms);
+            if (transform.CharacterIndex == character && captain) return *captain;
+        }
+        return std::nullopt;
     }
 
     /// The response's error text, which is logged too.

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <latch>
+#include <limits>
+#include <ranges>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -355,6 +357,39 @@ protected:
     LoopbackPlayer* Ann = nullptr;
     std::uint16_t HttpPort = 0;
 };
+
+TEST_F(ProgramTest, NoPlayerPutsAnothersRamWhereLagCantExplain) {
+    using namespace Shared::Data;
+    LoopbackPlayer& bob = AddPlayer("Bob", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", HttpPort)}});
+    Join(bob);
+    bob.Listen<SpawnedEvent, AttackEvent>();
+    const auto spawn = [&](LoopbackPlayer& player) {
+        player.Client.Room().SendEvent(PlayerIsReadyToSpawnEvent(Testing::SmallCatalogue::kRamKind, false, false));
+        Until([&] {
+            return std::ranges::any_of(bob.Heard<SpawnedEvent>(), [&](const SpawnedEvent& spawned) {
+                return spawned.Player && spawned.Player->StringId == player.Name + "-id";
+            });
+        });
+        return bob.Heard<SpawnedEvent>().back().Character.value().Index;
+    };
+    const int annsRam = spawn(*Ann);
+    const int bobsRam = spawn(bob);
+    Code::Network::IRoomApi& room = Ann->Client.Room();
+    Position place;
+    for (const TransformData& transform :
+         Await(room.SendRequest<GetTransformsResponse>(GetTransformsRequest())).Transforms) {
+        if (transform.CharacterIndex == bobsRam) place = *CaptainPosition(transform.RidiverTransforms);
+    }
+
+    room.SendEvent(AttackEvent(annsRam, bobsRam, false, 900, -900, 2));
+    room.SendEvent(AttackEvent(annsRam, bobsRam, false, std::numeric_limits<float>::quiet_NaN(), place.Z, 2));
+    room.SendEvent(AttackEvent(annsRam, bobsRam, false, place.X, place.Z, std::numeric_limits<float>::infinity()));
+    room.SendEvent(AttackEvent(annsRam, bobsRam, false, place.X + 1, place.Z, 2));
+
+    // One channel keeps their order, so the refused ones would have come first.
+    Until([&] { return !bob.Heard<AttackEvent>().empty(); });
+    EXPECT_EQ(bob.Heard<AttackEvent>().front().PositionX, place.X + 1);
+}
 
 TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {
     Process.Signal(SIGTERM);
