@@ -1,5 +1,6 @@
 #include "client/battle/game_loop/attack_handler.h"
 
+#include "base/log.h"
 #include "client/battle/alerts/alert_manager.h"
 #include "client/battle/attack/attack_component.h"
 #include "client/battle/attack/player_sex_handler.h"
@@ -12,6 +13,7 @@
 #include "client/battle/stats/player_character_stats_provider.h"
 #include "client/network/room/room_api.h"
 #include "engine/engine.h"
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/events.h"
 
 namespace Code::Battle {
@@ -49,9 +51,20 @@ Base::Task<bool> AttackHandler::Initialize() {
 
 void AttackHandler::AttackProcess(const AttackEvent& event) {
     const SheepDirection direction = event.IsRight ? SheepDirection::Right : SheepDirection::Left;
+    Character* attacked = _characterManager->TryGetCharacterByIndex(event.TargetCharacterIndex);
+    // The target is put where the attack says: no farther from where it stands here than lag explains.
+    std::optional<Position> standing;
+    if (attacked) {
+        const Engine::Vector3 place = attacked->Transform().Position();
+        standing.emplace(place.x, place.y, place.z);
+    }
+    if (const auto fault = Bounds::AttackFault(event, standing ? &*standing : nullptr)) {
+        return Base::Log::Error("AttackProcess: character {} can not attack {}: {}", event.CharacterIndex,
+                                event.TargetCharacterIndex, *fault);
+    }
 
     ISTarget* target = nullptr;
-    if (Character* attacked = _characterManager->TryGetCharacterByIndex(event.TargetCharacterIndex)) {
+    if (attacked) {
         target = &STargetComponent::Of(*attacked);
         target->Prepare(event.CharacterIndex);
         attacked->Transform().SetPosition({event.PositionX, 0, event.PositionZ});

@@ -1,5 +1,7 @@
 #include "client/battle/gathering/gathering_item_manager.h"
 
+#include <fmt/core.h>
+
 #include "client/battle/character/character.h"
 #include "client/battle/effects/gathered_item_effects_provider.h"
 #include "client/battle/effects/particles_invoker.h"
@@ -13,6 +15,7 @@
 #include "client/battle/updates/gathering_items_repository.h"
 #include "client/network/room/app_client_peer_factory.h"
 #include "engine/engine.h"
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/requests.h"
 #include "shared/model/storage/storage_container.h"
 
@@ -41,6 +44,9 @@ void GatheringItemManager::OnCreate() {
 
 void GatheringItemManager::Spawn(const SceneObjectDataLight& record) {
     if (record.RelatedObjectType == RelatedObjectType::Raft || !record.Position) return;
+    if (!Shared::Data::Bounds::IsInWorld(*record.Position)) {
+        return _logger->Error(fmt::format("Scene object {} lies outside the world", record.Index));
+    }
     GatheringItem* item = TakeItem(record);
     if (!item) return;
 

@@ -10,6 +10,7 @@
 #include "client/network/room/room_api.h"
 #include "client/services/analytics/analytics_service.h"
 #include "engine/container/container.h"
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/requests.h"
 
 namespace Code::Battle {
@@ -93,8 +94,10 @@ Base::Task<Result> RoomFlowController::InitializeServices() {
 Base::Task<std::optional<float>> RoomFlowController::GetServerTime() {
     const auto response = co_await TrySendRequest<Shared::Data::GetGameServerTimeResponse>(
         *this, *RoomApi, Shared::Data::GetGameServerTimeRequest());
-    if (response.Success()) co_return response.ServerTimeMs;
-    Logger->Error("GetGameServerTimeResponse error: " + response.Message);
+    if (response.Success() && Shared::Data::Bounds::IsRoomTime(response.ServerTimeMs)) co_return response.ServerTimeMs;
+    Logger->Error(response.Success()
+                      ? fmt::format("GetGameServerTimeResponse error: {} is no time of a room", response.ServerTimeMs)
+                      : "GetGameServerTimeResponse error: " + response.Message);
     co_return std::nullopt;
 }
 

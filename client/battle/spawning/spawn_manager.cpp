@@ -15,6 +15,7 @@
 #include "client/services/stats/project_stats_provider.h"
 #include "engine/container/container.h"
 #include "framework/logging/logger.h"
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/requests.h"
 #include "shared/model/storage/storage_container.h"
@@ -135,9 +136,16 @@ Base::Task<> SpawnManager::FetchCharacter(int characterIndex) {
 
 const Shared::Data::ZararoTransformData* SpawnManager::TrySpawnBot(const Shared::Data::TransformData& transform) const {
     const auto* captain = transform.RidiverTransforms.Find(Shared::Data::ZararoType::Captain);
-    if (captain && captain->Position) return captain;
-    Logger->Error("SpawnAlreadyExistsPlayers error: can not get captain transform");
-    return nullptr;
+    if (!captain || !captain->Position) {
+        Logger->Error("SpawnAlreadyExistsPlayers error: can not get captain transform");
+        return nullptr;
+    }
+    if (!Shared::Data::Bounds::IsInWorld(*captain->Position)) {
+        Logger->Error(fmt::format("SpawnAlreadyExistsPlayers error: character {} stands outside the world",
+                                  transform.CharacterIndex));
+        return nullptr;
+    }
+    return captain;
 }
 
 void SpawnManager::OnSpawned(const Shared::Data::SpawnedEvent& event) {
@@ -163,6 +171,10 @@ void SpawnManager::OnSpawned(const Shared::Data::SpawnedEvent& event) {
 
 void SpawnManager::OnMobSpawned(const Shared::Data::MobSpawnedEvent& event) {
     const Record& announced = Base::Required(event.Character, "The spawned character");
+    if (!Shared::Data::Bounds::IsInWorld(event.PositionX, event.PositionZ)) {
+        return Logger->Error(fmt::format("OnMobSpawned: character {} comes at ({}, {}), outside the world",
+                                         announced.Index, event.PositionX, event.PositionZ));
+    }
     if (IsWithheld(announced)) return;
     _localRepositoryUpdater->AddLiveCharacter(announced);
     // The held record may be newer: the delta that names its owner can overtake this event.

@@ -8,6 +8,7 @@
 #include "client/battle/updates/scene_object_processors.h"
 #include "client/network/room/room_api.h"
 #include "engine/container/container.h"
+#include "shared/model/room/bounds.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/update_events.h"
 
@@ -130,6 +131,15 @@ void UpdatesReceiver::OnDeadCharacterUpdates(const UpdateDeadCharacterEvent& eve
 }
 
 void UpdatesReceiver::OnTransformSync(const TransformSyncEvent& event) {
+    if (!Bounds::IsRoomTime(event.ServerTime)) {
+        return Logger->Error(fmt::format("OnTransformSync: the room's time {} is no time of a room", event.ServerTime));
+    }
+    for (const TransformData& transform : event.Transforms) {
+        if (!Bounds::IsInWorld(transform.RidiverTransforms)) {
+            return Logger->Error(
+                fmt::format("OnTransformSync: character {} stands outside the world", transform.CharacterIndex));
+        }
+    }
     for (const TransformData& transform : event.Transforms) {
         _interpolationManager->WriteCharacterTransform(transform.CharacterIndex, transform.RidiverTransforms,
                                                        event.ServerTime);

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "client/battle/leaderboard/leaderboard_service.h"
@@ -41,6 +44,48 @@ TEST_F(GameLoopTest, AttacksOfAndOnCharactersThatAreGoneDoWhatTheyCan) {
     Deliver(EndAttackEvent(kStranger, me));
     EXPECT_FALSE(myself.IsBusy());
     EXPECT_EQ(Service<IPlayerCharacterStatsProvider>().LastOwner(), kStranger);
+    EXPECT_EQ(BattleErrors(), Texts());
+}
+
+TEST_F(GameLoopTest, WhatWouldPutACharacterOutsideTheWorldOrOffTheClockIsRefusedWhole) {
+    StartSingleBattle();
+    const int me = Me().CharacterIndex();
+    const Vector3 here = PositionOf(Me());
+    const ISTarget& myself = STargetComponent::Of(Me());
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    Log().Clear();
+
+    for (const AttackEvent& attack :
+         {AttackEvent(kStranger, me, true, 900, -900, 2), AttackEvent(kStranger, me, true, kNaN, here.z, 2),
+          AttackEvent(kStranger, me, true, here.x + 16, here.z, 2),
+          AttackEvent(kStranger, me, true, here.x, here.z, kNaN)}) {
+        Deliver(attack);
+        EXPECT_FALSE(myself.IsBusy());
+        EXPECT_EQ(PositionOf(Me()), here);
+    }
+    EXPECT_EQ(Log().Count(fmt::format("AttackProcess: character {} can not attack {}: ", kStranger, me)), 4);
+
+    LiveCharacterDataLight sheep(std::nullopt, 100, 1, 1, Testing::CharacterIds::kSheep, 1, 0, 0, CharacterType::Sheep,
+                                 false, std::nullopt);
+    Deliver(MobSpawnedEvent(sheep, kNaN, 0));
+    Deliver(MobSpawnedEvent(sheep, 0, 1200));
+    EXPECT_FALSE(FindCharacter(100));
+    EXPECT_EQ(Log().Count("OnMobSpawned: character 100 comes at "), 2);
+
+    TransformSyncEvent sync({TransformData(me, {{ZararoType::Captain, {Position(1, 0, 1), 0}}})});
+    sync.ServerTime = kNaN;
+    Deliver(sync);
+    sync.ServerTime = 100;
+    sync.Transforms.push_back(TransformData(kStranger, {{ZararoType::Captain, {Position(kNaN, 0, 0), 0}}}));
+    Deliver(sync);
+    EXPECT_EQ(Log().Count("OnTransformSync: the room's time nan is no time of a room"), 1);
+    EXPECT_EQ(Log().Count(fmt::format("OnTransformSync: character {} stands outside the world", kStranger)), 1);
+
+    Log().Clear();
+    Deliver(AttackEvent(kStranger, me, true, here.x + 3, here.z - 4, 2));
+    EXPECT_TRUE(myself.IsBusy()) << "an attack within the allowance still holds";
+    EXPECT_EQ(PositionOf(Me()), Vector3(here.x + 3, 0, here.z - 4));
+    Deliver(EndAttackEvent(kStranger, me));
     EXPECT_EQ(BattleErrors(), Texts());
 }
 

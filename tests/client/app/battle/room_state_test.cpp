@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "client/battle/finish/game_stats_provider.h"
@@ -102,22 +104,27 @@ TEST_F(RoomStateTest, ASingleBattleSpawnsEachUnlockedKindButNoQueen) {
 
 TEST_F(RoomStateTest, AFaultyTransformAtJoiningCostsOnlyItsOwnCharacter) {
     Tamper<GetAllLiveCharactersResponse>([](auto& response) {
-        response.Records = {Animal(100), Animal(101), Ram(102, 40), Ram(104, kStranger), Animal(105), Ram(106, 0)};
+        response.Records = {Animal(100), Animal(101), Ram(102, 40), Ram(104, kStranger),
+                            Animal(105), Ram(106, 0), Animal(107)};
     });
     Tamper<GetAllPlayersResponse>([](auto& response) { response.Records.push_back(Person(kStranger)); });
     Tamper<GetTransformsResponse>([](auto& response) {
         response.Transforms = {TransformData(100), TransformData(101, {{ZararoType::Captain, {}}}),
                                StandingAt(102, 2), StandingAt(103, 3),
                                StandingAt(104, 4), StandingAt(105, 5),
-                               StandingAt(106, 6)};
+                               StandingAt(106, 6), StandingAt(107, std::numeric_limits<float>::quiet_NaN())};
     });
+    Tamper<GetAllSceneObjectsResponse>(
+        [](auto& response) { response.Records.emplace_back(200, RelatedObjectType::PickUp, 3, Position(0, 0, 1001)); });
     // A sheep is announced while the pass waits for a record.
     Tamper<GetCharacterResponse>([this](auto&) { Deliver(MobSpawnedEvent(Animal(105), -5, 0)); });
     LoadBattle(2);
     FinishLoading();
 
-    for (const int index : {100, 101, 102, 103, 106}) EXPECT_FALSE(FindCharacter(index)) << index;
+    for (const int index : {100, 101, 102, 103, 106, 107}) EXPECT_FALSE(FindCharacter(index)) << index;
     EXPECT_EQ(Log().Count("can not get captain transform"), 2);
+    EXPECT_EQ(Log().Count("character 107 stands outside the world"), 1);
+    EXPECT_EQ(Log().Count("Scene object 200 lies outside the world"), 1);
     EXPECT_EQ(Log().Count("player 40 not found in repository!"), 1);
     EXPECT_EQ(Log().Count("GetCharacterResponse error"), 1);
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "client/battle/boss/active_boss_provider.h"
@@ -170,6 +172,12 @@ void DropConnectionAt(TappedBattle& battle) {
 const Failure kFailures[] = {
     {"NoServerTime", [](TappedBattle& battle) { battle.TimeOut<GetGameServerTimeResponse>(); },
      "Service initialization fail: Server time is null!", "2_get_server_time"},
+    {"ServerTimeOffTheClock",
+     [](TappedBattle& battle) {
+         battle.Tamper<GetGameServerTimeResponse>(
+             [](auto& response) { response.ServerTimeMs = std::numeric_limits<float>::infinity(); });
+     },
+     "GetGameServerTimeResponse error: inf is no time of a room", "2_get_server_time"},
     {"NoTransforms", [](TappedBattle& battle) { battle.TimeOut<GetTransformsResponse>(); },
      "Start-up error: A task was canceled."},
     {"LostWhileFilling", DropConnectionAt<GetAllDeadCharactersResponse>, "Can not Initialize - not in room"},
