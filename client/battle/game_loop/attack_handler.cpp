@@ -51,20 +51,14 @@ Base::Task<bool> AttackHandler::Initialize() {
 
 void AttackHandler::AttackProcess(const AttackEvent& event) {
     const SheepDirection direction = event.IsRight ? SheepDirection::Right : SheepDirection::Left;
-    Character* attacked = _characterManager->TryGetCharacterByIndex(event.TargetCharacterIndex);
-    // The target is put where the attack says: no farther from where it stands here than lag explains.
-    std::optional<Position> standing;
-    if (attacked) {
-        const Engine::Vector3 place = attacked->Transform().Position();
-        standing.emplace(place.x, place.y, place.z);
-    }
-    if (const auto fault = Bounds::AttackFault(event, standing ? &*standing : nullptr)) {
+    // The room has held the place against its own record of the target; what is shown here may lag far behind.
+    if (const auto fault = Bounds::AttackFault(event, /*target=*/nullptr)) {
         return Base::Log::Error("AttackProcess: character {} can not attack {}: {}", event.CharacterIndex,
                                 event.TargetCharacterIndex, *fault);
     }
 
     ISTarget* target = nullptr;
-    if (attacked) {
+    if (Character* attacked = _characterManager->TryGetCharacterByIndex(event.TargetCharacterIndex)) {
         target = &STargetComponent::Of(*attacked);
         target->Prepare(event.CharacterIndex);
         attacked->Transform().SetPosition({event.PositionX, 0, event.PositionZ});

@@ -33,8 +33,8 @@ bool IsInWorld(const TransformMap& transforms);
 /// Finite, not negative, and no later than `kLatestRoomTimeMs`.
 bool IsRoomTime(float milliseconds);
 
-/// Why the attack can't be taken, or nothing when it can. `target` is where the receiver has the target; without it,
-/// only the place's finiteness and the world's bounds are checked.
+/// Why the attack can't be taken, or nothing when it can. `target` is where the room has the target; without it, only
+/// the duration, the place's finiteness and the world's bounds are checked, as a client does.
 std::optional<std::string> AttackFault(const AttackEvent& attack, const Position* target);
 
 }  // namespace Bounds

@@ -53,17 +53,19 @@ TEST_F(GameLoopTest, WhatWouldPutACharacterOutsideTheWorldOrOffTheClockIsRefused
     const Vector3 here = PositionOf(Me());
     const ISTarget& myself = STargetComponent::Of(Me());
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     Log().Clear();
 
     for (const AttackEvent& attack :
-         {AttackEvent(kStranger, me, true, 900, -900, 2), AttackEvent(kStranger, me, true, kNaN, here.z, 2),
-          AttackEvent(kStranger, me, true, here.x + 16, here.z, 2),
-          AttackEvent(kStranger, me, true, here.x, here.z, kNaN)}) {
+         {AttackEvent(kStranger, me, true, 1001, -900, 2), AttackEvent(kStranger, me, true, kNaN, here.z, 2),
+          AttackEvent(kStranger, me, true, here.x, -kInfinity, 2),
+          AttackEvent(kStranger, me, true, here.x, here.z, kNaN),
+          AttackEvent(kStranger, me, true, here.x, here.z, 11)}) {
         Deliver(attack);
         EXPECT_FALSE(myself.IsBusy());
         EXPECT_EQ(PositionOf(Me()), here);
     }
-    EXPECT_EQ(Log().Count(fmt::format("AttackProcess: character {} can not attack {}: ", kStranger, me)), 4);
+    EXPECT_EQ(Log().Count(fmt::format("AttackProcess: character {} can not attack {}: ", kStranger, me)), 5);
 
     LiveCharacterDataLight sheep(std::nullopt, 100, 1, 1, Testing::CharacterIds::kSheep, 1, 0, 0, CharacterType::Sheep,
                                  false, std::nullopt);
@@ -83,7 +85,7 @@ TEST_F(GameLoopTest, WhatWouldPutACharacterOutsideTheWorldOrOffTheClockIsRefused
 
     Log().Clear();
     Deliver(AttackEvent(kStranger, me, true, here.x + 3, here.z - 4, 2));
-    EXPECT_TRUE(myself.IsBusy()) << "an attack within the allowance still holds";
+    EXPECT_TRUE(myself.IsBusy()) << "the room has judged the distance";
     EXPECT_EQ(PositionOf(Me()), Vector3(here.x + 3, 0, here.z - 4));
     Deliver(EndAttackEvent(kStranger, me));
     EXPECT_EQ(BattleErrors(), Texts());
