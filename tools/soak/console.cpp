@@ -8,10 +8,9 @@ namespace Soak {
 namespace {
 
 const Tour::Driver::Texts kExpected{
-    // The room went on while a player was joining it, or a newcomer's ram came before the newcomer.
+    // The room went on while a player was joining it.
     "already spawned!",
     "GetCharacterResponse error",
-    "not found in repository!",
     // A newcomer's score came before its ram, and the leaderboard skipped it until the next refresh.
     "Not found player index for character index",
     // The server is gone, or its answer is late.

@@ -1,9 +1,13 @@
 #include <deque>
+#include <map>
 
 #include <fmt/format.h>
 
+#include "client/battle/repositories/repository_container.h"
+#include "client/network/room/room_api.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "shared/model/json/model_json.h"
+#include "shared/model/room/requests.h"
 #include "tools/dev-server/server.h"
 #include "tools/soak/console.h"
 #include "tools/soak/trials.h"
@@ -27,6 +31,8 @@ constexpr auto kLongestRest = 4s;
 /// A few tussles in a row, and their ends resent a few times.
 constexpr auto kLongestStandstill = 20s;
 constexpr float kPace = 0.5f;
+/// Long enough for a character on the way to a client over the bad network, and for its player's record.
+constexpr auto kLongestUnshown = 10s;
 
 Platform::NetworkFaults BadNetwork(std::uint64_t seed) {
     return {.Seed = seed, .LossRate = 0.25f, .DuplicateRate = 0.25f, .MinDelay = 100ms, .MaxDelay = 300ms};
@@ -100,6 +106,9 @@ private:
     void BeginFight() {
         ++_tally.Joins;
         _tally.LongestJoin = std::max(_tally.LongestJoin, _inPhase.Elapsed());
+        // Another room numbers its characters afresh.
+        _unshown.clear();
+        _askedAfter.clear();
         _player.emplace(_driver, NextSeed());
         _patience = std::chrono::seconds(_random.Chance(0.3f) ? _random.Range(0, 20) : _random.Range(60, 180));
         _restingPlace = Here();
@@ -119,6 +128,7 @@ private:
             _restingPlace = Here();
             _resting.Restart();
         }
+        RequireEveryRamShown();
         const TimeSpan rest = _resting.Elapsed();
         _tally.LongestStandstill = std::max(_tally.LongestStandstill, rest);
         if (rest > kLongestStandstill) {
@@ -126,6 +136,37 @@ private:
         }
         if (rest < kLongestRest) return _player->Act();
         _driver.HoldStick(Tour::Turned(Engine::kForward, 90 * static_cast<float>(rest / 500ms)));
+    }
+
+    /// Every live ram of the room that the client holds, with its player known, is in its scene before long. A ram
+    /// that is missing for long is asked after: the room may have lost it meanwhile.
+    void RequireEveryRamShown() {
+        const Tour::BattleDriver battle(_driver);
+        auto& records = _driver.Service<Code::Battle::IRepositoryContainer>();
+        std::map<int, Base::Stopwatch> unshown;
+        for (const auto& ram : records.LiveCharacterRepository().GetAll()) {
+            if (ram.Type != Shared::Data::CharacterType::Raw || !ram.PlayerIndex) continue;
+            if (!records.PlayerRepository().ContainsIndex(*ram.PlayerIndex) || battle.FindCharacter(ram.Index))
+                continue;
+            const auto known = _unshown.find(ram.Index);
+            if (known == _unshown.end()) {
+                unshown.try_emplace(ram.Index);
+                continue;
+            }
+            if (known->second.Elapsed() > kLongestUnshown && !_askedAfter.contains(ram.Index)) {
+                _askedAfter.emplace(ram.Index, _driver.Service<Code::Network::IRoomApi>().SendRequest<GetCharacter>(
+                                                   Shared::Data::GetCharacterRequest(ram.Index)));
+            }
+            unshown.insert(_unshown.extract(known));
+        }
+        _unshown = std::move(unshown);
+
+        for (const auto& [index, answer] : _askedAfter) {
+            if (!answer.IsCompleted() || answer.Status() != Base::TaskStatus::Succeeded) continue;
+            const auto& character = answer.Result().Character;
+            if (character && _unshown.contains(index))
+                throw Base::Error(fmt::format("Ram {} of player {} was never shown", index, *character->PlayerIndex));
+        }
     }
 
     int& EndingToCount() const {
@@ -155,6 +196,11 @@ private:
     TimeSpan _patience{};
     Engine::Vector3 _restingPlace{0};
     Base::Stopwatch _resting;
+    /// Since when each live ram that the client holds but doesn't show has been missing.
+    std::map<int, Base::Stopwatch> _unshown;
+    using GetCharacter = Shared::Data::GetCharacterResponse;
+    /// What the room said of each ram that was missing for long. A record that the room has lost is left alone.
+    std::map<int, Base::Task<GetCharacter>> _askedAfter;
 };
 
 }  // namespace

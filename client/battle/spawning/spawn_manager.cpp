@@ -89,6 +89,7 @@ Base::Task<bool> SpawnManager::InitializeChild() {
 void SpawnManager::FlushChild() {
     _handlers.Clear();
     CancelTasks();
+    _awaitingPlayer.clear();
 }
 
 Base::Task<> SpawnManager::SpawnAlreadyExistsPlayers() {
@@ -105,9 +106,11 @@ Base::Task<> SpawnManager::SpawnExisting(Shared::Data::TransformData transform) 
     const auto* captain = TrySpawnBot(transform);
     if (!captain) co_return;
 
+    const Shared::Data::Position& place = *captain->Position;
     if (const auto playerIndex = record->PlayerIndex) {
         if (!co_await _playerManager->TryGetPlayer(*playerIndex)) {
-            LogMissingPlayer(*playerIndex);
+            AwaitPlayer(*playerIndex,
+                        {record->Index, {place.X, place.Y, place.Z}, captain->RotationYEuler, /*WasThere=*/true});
             co_return;
         }
         if (playerIndex == MyRoomInfoProvider->MyPlayerIndex()) co_return;
@@ -115,7 +118,6 @@ Base::Task<> SpawnManager::SpawnExisting(Shared::Data::TransformData transform) 
 
     // It may have died during the waits.
     if (!live.ContainsIndex(record->Index) || IsWithheld(*record)) co_return;
-    const Shared::Data::Position& place = *captain->Position;
     Character* character =
         record->Type == CharacterType::Raw && record->PlayerIndex
             ? SpawnNetPlayer(*record, *record->PlayerIndex, {place.X, place.Y, place.Z}, captain->RotationYEuler)
@@ -157,11 +159,10 @@ void SpawnManager::OnSpawned(const Shared::Data::SpawnedEvent& event) {
 
     const auto point = FindSpawnPoint(event.SpawnPointId);
     if (!point) return;
-    if (!players.ContainsIndex(event.PlayerIndex)) {
-        LogMissingPlayer(event.PlayerIndex);
-        return;
-    }
     const Vector3 position{point->PositionX, point->PositionY, point->PositionZ};
+    if (!players.ContainsIndex(event.PlayerIndex)) {
+        return AwaitPlayer(event.PlayerIndex, {record.Index, position, point->RotationYEuler});
+    }
     if (event.PlayerIndex == MyRoomInfoProvider->MyPlayerIndex()) {
         SpawnMe(record.Index, event.PlayerIndex, event.CharacterId, position, point->RotationYEuler);
     } else {
@@ -205,8 +206,30 @@ bool SpawnManager::IsAlreadySpawned(int characterIndex) const {
     return true;
 }
 
-void SpawnManager::LogMissingPlayer(int playerIndex) const {
-    Logger->Error(fmt::format("Can't spawn character: player {} not found in repository!", playerIndex));
+void SpawnManager::AwaitPlayer(int playerIndex, Awaiting character) {
+    Logger->Info(fmt::format("Character {} waits for player {}", character.CharacterIndex, playerIndex));
+    _awaitingPlayer[playerIndex].push_back(character);
+}
+
+void SpawnManager::OnPlayersKnown(const Indexes& playerIndexes) {
+    for (const int playerIndex : playerIndexes) {
+        const auto entry = _awaitingPlayer.extract(playerIndex);
+        if (entry.empty()) continue;
+        for (const Awaiting& awaiting : entry.mapped()) {
+            const auto record = _repositoryContainer->LiveCharacterRepository().Get(awaiting.CharacterIndex);
+            if (!record || record->PlayerIndex != playerIndex || IsWithheld(*record)) continue;
+            if (playerIndex == MyRoomInfoProvider->MyPlayerIndex()) {
+                // The own character is spawned by its announcement alone, as when its player is known.
+                if (!awaiting.WasThere)
+                    SpawnMe(record->Index, playerIndex, record->CharacterId, awaiting.Position, awaiting.RotationY);
+                continue;
+            }
+            Character* character = record->Type == CharacterType::Raw
+                                       ? SpawnNetPlayer(*record, playerIndex, awaiting.Position, awaiting.RotationY)
+                                       : SpawnNpc(*record, awaiting.Position.x, awaiting.Position.z);
+            if (character && awaiting.WasThere) character->SkipArrival();
+        }
+    }
 }
 
 void SpawnManager::SpawnMe(int characterIndex, int playerIndex, int characterId, Vector3 position, int rotationY) {

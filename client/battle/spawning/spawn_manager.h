@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
+#include "client/battle/repositories/changes.h"
 #include "client/battle/room_flow/room_calls.h"
 #include "client/battle/room_flow/room_manager_base.h"
 #include "engine/math/math.h"
@@ -38,6 +41,8 @@ public:
     /// Asks the room once for the own character, and completes when it is in the scene. Raises an error when the room
     /// is lost, or ten seconds pass without one.
     virtual Base::Task<> ReadyToSpawn() = 0;
+    /// Spawns the characters that waited for these players' records, as far as they still live.
+    virtual void OnPlayersKnown(const Indexes& playerIndexes) = 0;
 };
 
 class SpawnManager final : public RoomManagerBase, public ISpawnManager {
@@ -45,9 +50,18 @@ public:
     static void Describe(Engine::Schema<SpawnManager>& schema);
 
     Base::Task<> ReadyToSpawn() override;
+    void OnPlayersKnown(const Indexes& playerIndexes) override;
 
 private:
     using Record = Shared::Data::LiveCharacterDataLight;
+    /// A player's character that came before the player's own record.
+    struct Awaiting {
+        int CharacterIndex = 0;
+        Engine::Vector3 Position;
+        int RotationY = 0;
+        /// It was in the room before us, so it isn't seen arriving.
+        bool WasThere = false;
+    };
 
     Base::Task<bool> InitializeChild() override;
     void FlushChild() override;
@@ -65,7 +79,7 @@ private:
     bool IsWithheld(const Record& record) const;
     /// A character announced during the initial pass comes by both ways.
     bool IsAlreadySpawned(int characterIndex) const;
-    void LogMissingPlayer(int playerIndex) const;
+    void AwaitPlayer(int playerIndex, Awaiting character);
 
     void SpawnMe(int characterIndex, int playerIndex, int characterId, Engine::Vector3 position, int rotationY);
     /// These two give null when the character is not spawned here.
@@ -86,6 +100,9 @@ private:
     Engine::Injected<Services::IProjectStatsProvider> _projectStatsProvider;
     RoomHandlers _handlers;
     bool _spawnInProgress = false;
+    /// By player index. A character that dies meanwhile is skipped when its player comes; one whose player never
+    /// comes goes with the battle.
+    std::map<int, std::vector<Awaiting>> _awaitingPlayer;
 };
 
 }  // namespace Code::Battle

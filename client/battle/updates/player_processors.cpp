@@ -3,17 +3,19 @@
 #include "client/battle/hud/gui_data_events_receiver.h"
 #include "client/battle/room_flow/player_manager.h"
 #include "client/battle/spawning/character_manager.h"
+#include "client/battle/spawning/spawn_manager.h"
 #include "engine/container/container.h"
 
 namespace Code::Battle {
 
 void PlayerInsertedProcessor::Describe(Engine::Schema<PlayerInsertedProcessor>& schema) {
     using Self = PlayerInsertedProcessor;
-    schema.Inject(&Self::_playerManager, &Self::_guiDataEventsReceiver, &Self::_logger);
+    schema.Inject(&Self::_playerManager, &Self::_spawnManager, &Self::_guiDataEventsReceiver, &Self::_logger);
 }
 
 void PlayerInsertedProcessor::Invoke(const Indexes& indexes) {
     _playerManager->OnPlayersConnected(indexes);
+    _spawnManager->OnPlayersKnown(indexes);
     Guarded(*_logger, kGuiEventProcessing, [&] { _guiDataEventsReceiver->OnPlayerInserted(indexes); });
 }
 

@@ -7,6 +7,7 @@ namespace Code::Battle {
 class ICharacterManager;
 class IGuiDataEventsReceiver;
 class IPlayerManager;
+class ISpawnManager;
 
 class IPlayerInsertedProcessor : public IIndexesProcessor {};
 class IPlayerDeletedProcessor : public IIndexesProcessor {};
@@ -21,6 +22,7 @@ public:
 
 private:
     Engine::Injected<IPlayerManager> _playerManager;
+    Engine::Injected<ISpawnManager> _spawnManager;
     Engine::Injected<IGuiDataEventsReceiver> _guiDataEventsReceiver;
     Engine::Injected<Velmor::IVelmorLogger> _logger;
 };

@@ -125,7 +125,6 @@ TEST_F(RoomStateTest, AFaultyTransformAtJoiningCostsOnlyItsOwnCharacter) {
     EXPECT_EQ(Log().Count("can not get captain transform"), 2);
     EXPECT_EQ(Log().Count("character 107 stands outside the world"), 1);
     EXPECT_EQ(Log().Count("Scene object 200 lies outside the world"), 1);
-    EXPECT_EQ(Log().Count("player 40 not found in repository!"), 1);
     EXPECT_EQ(Log().Count("GetCharacterResponse error"), 1);
 
     ASSERT_TRUE(FindCharacter(104) && FindCharacter(105));
@@ -134,6 +133,39 @@ TEST_F(RoomStateTest, AFaultyTransformAtJoiningCostsOnlyItsOwnCharacter) {
     EXPECT_EQ(PositionOf(*FindCharacter(104)).x, 4);
     EXPECT_EQ(Log().Count("Character with index '105' already spawned!"), 1);
     EXPECT_EQ(World().FindComponents<Character>().size(), 3);
+}
+
+TEST_F(RoomStateTest, ARamThatComesBeforeItsPlayerIsShownOnceThePlayerIsKnown) {
+    Tamper<GetAllLiveCharactersResponse>([](auto& response) { response.Records = {Ram(102, 40), Ram(103, 41)}; });
+    Tamper<GetTransformsResponse>(
+        [](auto& response) { response.Transforms = {StandingAt(102, 2), StandingAt(103, 3)}; });
+    TimeOut<GetPlayerDataResponse>();
+    LoadBattle(2);
+    FinishLoading();
+    SpawnedEvent early(42, kRam);
+    early.SpawnPointId = 1;
+    early.Character = Ram(104, 42);
+    Deliver(early);
+    EXPECT_FALSE(FindCharacter(102) || FindCharacter(103) || FindCharacter(104));
+
+    const auto inserted = [](int index) {
+        PlayerUpdate update(index);
+        update.WasInserted = true;
+        update.Nickname = "Bob";
+        return update;
+    };
+    Deliver(UpdatePlayerEvent({inserted(40), inserted(42)}));
+    CharacterUpdate gone(103);
+    gone.WasDeleted = true;
+    Deliver(UpdateCharactersEvent({gone}));
+    Deliver(UpdatePlayerEvent({inserted(41)}));
+
+    ASSERT_TRUE(FindCharacter(102) && FindCharacter(104));
+    EXPECT_EQ(FindCharacter(102)->Transform().Name(), "Net_Player");
+    EXPECT_EQ(PositionOf(*FindCharacter(102)).x, 2);
+    EXPECT_EQ(FindCharacter(104)->Transform().Name(), "Net_Player");
+    EXPECT_FALSE(FindCharacter(103)) << "it died before its player came";
+    EXPECT_FALSE(Log().Contains("not found in repository"));
 }
 
 TEST_F(RoomStateTest, ASpawnThatNamesSomethingUnknownIsLoggedAndShowsNothing) {
@@ -149,9 +181,8 @@ TEST_F(RoomStateTest, ASpawnThatNamesSomethingUnknownIsLoggedAndShowsNothing) {
     Storage().Maps.Clear();
     Deliver(event);
 
-    for (const char* text : {"Can not get spawnPoint 99", "player 50 not found", "Can not get map"}) {
-        EXPECT_EQ(Log().Count(text), 1) << text;
-    }
+    for (const char* text : {"Can not get spawnPoint 99", "Can not get map"}) EXPECT_EQ(Log().Count(text), 1) << text;
+    EXPECT_EQ(Log().Count("Character 100 waits for player 50"), 1) << "to be shown once the player is known";
     EXPECT_FALSE(FindCharacter(100));
 }
 
