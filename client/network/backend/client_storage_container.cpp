@@ -6,6 +6,7 @@
 #include "shared/model/backend/requests.h"
 #include "shared/model/backend/responses.h"
 #include "shared/model/storage/storage_blob.h"
+#include "shared/model/storage/storage_bounds.h"
 
 namespace Code::Network {
 
@@ -57,6 +58,10 @@ Base::Task<bool> ClientStorageContainer::Download() {
     }
 
     auto storage = std::make_shared<DataStorage>(StorageBlob::Unpack(response.SerializedAndCompressedStorage));
+    if (const auto fault = StorageFault(*storage)) {
+        _isLoadingData = false;
+        co_return Fail("Error getting storage: " + *fault);
+    }
     IsUpdating = true;
     SetStorage(std::move(storage));
     ChangeStatus(StorageContainerStatus::Updated);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include "client/network/backend/app_meta_peer.h"
 #include "client/network/backend/client_storage_container.h"
 #include "client/network/backend/player_storage.h"
@@ -95,6 +98,25 @@ TEST_F(BackendTest, AFailedUpdateKeepsTheOldStorageAndTheNextOneWorks) {
     AnswerVersions("new", "new");
     Http.Answer(Download({1, 2, 3}));
     expectFailure("Storage update failed: ");
+    const auto faulty = [](auto change) {
+        DataStorage tables = Testing::SmallCatalogue::Load();
+        change(tables);
+        return Download(StorageBlob::Pack(tables));
+    };
+    const std::pair<std::function<GetStorageHttpResponse()>, std::string_view> refused[] = {
+        {[&] { return faulty([](DataStorage& t) { t.SpawnPoints.begin()->PositionX = NAN; }); },
+         "SpawnPoints 1 holds the place (nan, "},
+        {[&] { return faulty([](DataStorage& t) { t.CharactersOnMap.begin()->PositionZ = -1200; }); }, ", 0, -1200)"},
+        {[&] { return faulty([](DataStorage& t) { t.Characters.begin()->MoveSpeed = INFINITY; }); },
+         "MoveSpeed inf, past the bounds of 0 to 100"},
+        {[&] { return faulty([](DataStorage& t) { t.PickUps.begin()->PickUpTimeSec = -1; }); },
+         "PickUpTimeSec -1, past the bounds of 0 to 3600"},
+    };
+    for (const auto& [download, line] : refused) {
+        AnswerVersions("new", "new");
+        Http.Answer(download());
+        expectFailure(line);
+    }
 
     AnswerVersions("new", "new");
     Http.Answer(Download());

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "shared/model/storage/storage_blob.h"
+#include "shared/model/storage/storage_bounds.h"
 #include "shared/model/storage/storage_helpers.h"
 #include "tests/shared/model/samples.h"
 
@@ -33,6 +34,10 @@ struct ShippedDataTest : testing::Test {
 
     const DataStorage Storage = StorageJson::LoadShipped();
 };
+
+TEST_F(ShippedDataTest, ItIsTablesThatTheGameWouldTakeFromAServer) {
+    EXPECT_EQ(StorageFault(Storage), std::nullopt);
+}
 
 TEST_F(ShippedDataTest, EveryTableIsThereAndNoRowIsLostToARepeatedId) {
     const auto json = nlohmann::json::parse(Base::ReadFile(Base::AssetsPath() + "/data/storage.json"));
