@@ -54,6 +54,8 @@ public:
         return std::nullopt;
     }
 
+    pid_t Id() const { return _id; }
+
     void Signal(int number) const {
         if (!_status) kill(_id, number);
     }

@@ -18,6 +18,12 @@ pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# Boost's HTTP parser and sockets, header-only. Not its package's target, whose definitions the precompiled header
+# wouldn't share.
+find_path(BEAST_INCLUDE boost/beast/http.hpp REQUIRED)
+add_library(Beast INTERFACE IMPORTED)
+target_include_directories(Beast INTERFACE ${BEAST_INCLUDE})
+
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(Recast INTERFACE IMPORTED)
 target_include_directories(Recast INTERFACE ${RECAST_INCLUDE})

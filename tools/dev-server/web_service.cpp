@@ -1,192 +1,289 @@
 #include "tools/dev-server/web_service.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <mutex>
-#include <optional>
-#include <set>
+#include <list>
+#include <map>
+#include <string>
+#include <thread>
 
-#include <arpa/inet.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/vector_body.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "tools/dev-server/server_options.h"
 
 namespace DevServer {
 namespace {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using Tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+using Clock = asio::steady_timer::clock_type;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kThreadCount = 4;
-constexpr std::size_t kMaxRequestSize = 1 << 20;
-constexpr int kBadRequest = 400;
-// A connection holds a thread from its start to its end, so a peer that says nothing, or trickles, must let go soon:
-// well within the 2 s that our clients wait. Requests come from this machine, all at once.
+// A connection holds a socket, a buffer and at most one request, and the server holds at most so many: that bounds
+// its memory whatever its peers send. A peer that says nothing, or trickles, holds up nobody, and is let go soon, well
+// within the 2 s that our clients wait.
+constexpr std::size_t kMaxConnections = 64;
+constexpr std::uint32_t kMaxHeadSize = 8 << 10;
+constexpr std::uint64_t kMaxBodySize = 1 << 20;
+/// The head must fit, and so must a chunk's size line; the body's bytes move on as they are parsed.
+constexpr std::size_t kReadBufferSize = 2 * kMaxHeadSize;
 constexpr auto kHeadTime = 1s;
 constexpr auto kBodyTime = 2s;
 constexpr auto kWriteTime = 2s;
+/// After a failed accept, such as for want of descriptors.
+constexpr auto kAcceptPause = 10ms;
 
-/// The library's default would let a second server share the port, and half of the requests with it.
-void ReuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// Those that get 404 when no route takes them; any other gets 400.
+constexpr std::array<std::string_view, 10> kMethods = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
+                                                       "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+
+std::string_view Reason(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 413:
+            return "Payload Too Large";
+        default:
+            return "";
+    }
 }
 
-/// A connection's socket, whose reads and writes fail once their deadlines have passed.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, Clock::time_point readDeadline) : _socket(socket), _readDeadline(readDeadline) {}
+/// Every answer closes its connection. The fields are those, and in the order, that clients have always had.
+std::string Answer(int status, std::string_view contentType = {}, std::string_view body = {},
+                   std::string_view extraFields = {}) {
+    std::string answer = fmt::format("HTTP/1.1 {} {}\r\n{}Connection: close\r\nContent-Length: {}\r\n", status,
+                                     Reason(status), extraFields, body.size());
+    if (!contentType.empty()) answer += fmt::format("Content-Type: {}\r\n", contentType);
+    return answer.append("\r\n").append(body);
+}
 
-    void SetReadDeadline(Clock::time_point deadline) { _readDeadline = deadline; }
-
-    bool is_readable() const override { return _next < _filled || Wait(POLLIN, _readDeadline); }
-    bool is_writable() const override { return Wait(POLLOUT, WriteDeadline()); }
-
-    // The library reads a request's head a byte at a time.
-    ssize_t read(char* ptr, size_t size) override {
-        if (_next == _filled) {
-            if (!Wait(POLLIN, _readDeadline)) return -1;
-            const ssize_t received = recv(_socket, _buffer.data(), _buffer.size(), 0);
-            if (received <= 0) return received;
-            _next = 0;
-            _filled = static_cast<std::size_t>(received);
-        }
-        const std::size_t count = std::min(size, _filled - _next);
-        std::memcpy(ptr, _buffer.data() + _next, count);
-        _next += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* ptr, size_t size) override {
-        if (!Wait(POLLOUT, WriteDeadline())) return -1;
-        return send(_socket, ptr, size, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
-    socket_t socket() const override { return _socket; }
-
-private:
-    Clock::time_point WriteDeadline() const {
-        if (!_writeDeadline) _writeDeadline = Clock::now() + kWriteTime;
-        return *_writeDeadline;
-    }
-
-    bool Wait(short events, Clock::time_point deadline) const {
-        pollfd entry{.fd = _socket, .events = events, .revents = 0};
-        while (true) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            const int ready = poll(&entry, 1, static_cast<int>(left));
-            if (ready >= 0 || errno != EINTR) return ready > 0;
-        }
-    }
-
-    void Address(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (query(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET ||
-            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
-            return;
-        ip = text.data();
-        port = ntohs(address.sin_port);
-    }
-
-    const socket_t _socket;
-    Clock::time_point _readDeadline;
-    mutable std::optional<Clock::time_point> _writeDeadline;
-    std::array<char, 4096> _buffer{};
-    std::size_t _next = 0;
-    std::size_t _filled = 0;
-};
+std::string_view Text(boost::beast::string_view text) {
+    return {text.data(), text.size()};
+}
 
 }  // namespace
 
-/// Serves one request on each connection, within deadlines, and can end the connections that it is serving.
-class WebService::BoundedServer final : public httplib::Server {
+/// Serves one request on each connection, on a thread of its own, within deadlines and limits of size.
+///
+/// All of it, but the constructor, `Route` before `Start`, and the destructor, runs on that thread.
+class WebService::BoundedServer {
 public:
-    /// Ends the connections under way and refuses the queued ones, so that the threads are free at once.
-    void EndConnections() {
-        const std::scoped_lock lock(_mutex);
-        _ending = true;
-        for (const socket_t socket : _open) shutdown(socket, SHUT_RDWR);
+    using Handler = std::function<Velmor::Bytes(Velmor::ByteSpan)>;
+
+    explicit BoundedServer(std::uint16_t port) {
+        const Tcp::endpoint where(asio::ip::make_address(kAddress), port);
+        ErrorCode error;
+        _acceptor.open(where.protocol(), error);
+        // Not SO_REUSEPORT, which would let a second server share the port, and half of the requests with it.
+        if (!error) _acceptor.set_option(Tcp::acceptor::reuse_address(true), error);
+        if (!error) _acceptor.bind(where, error);
+        if (!error) _acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error)
+            throw Base::Error(fmt::format("Can't listen for HTTP on {}:{}: {}", kAddress, port, error.message()));
+    }
+
+    /// Cuts off every connection once the handler that is running, if any, has returned.
+    ~BoundedServer() {
+        if (!_thread.joinable()) {
+            Close();
+            return;
+        }
+        asio::post(_io, [this] { Close(); });
+        _thread.join();
+    }
+
+    std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
+    void Route(std::string path, Handler answer) { _routes.emplace(std::move(path), std::move(answer)); }
+
+    void Start() {
+        Accept();
+        _thread = std::thread([this] { _io.run(); });
     }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
-        bool served = false;
-        if (Admit(socket)) {
-            DeadlineStream stream(socket, Clock::now() + kHeadTime);
-            bool closed = false;
-            // Called once the head is in, before the body is read.
-            served = process_request(stream, /*close_connection=*/true, closed, [&stream](httplib::Request&) {
-                stream.SetReadDeadline(Clock::now() + kBodyTime);
+    class Connection;
+    using Connections = std::list<std::shared_ptr<Connection>>;
+
+    void Accept() {
+        _acceptor.async_accept([this](ErrorCode error, Tcp::socket socket) {
+            if (!_acceptor.is_open()) return;
+            if (!error) {
+                Admit(std::move(socket));
+                return Accept();
+            }
+            _acceptPause.expires_after(kAcceptPause);
+            _acceptPause.async_wait([this](ErrorCode paused) {
+                if (!paused) Accept();
             });
-            Forget(socket);
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+        });
     }
 
-    bool Admit(socket_t socket) {
-        const std::scoped_lock lock(_mutex);
-        return !_ending && _open.insert(socket).second;
-    }
+    /// A newcomer that finds the server full cuts off the connection that has been open longest: the new one is likely
+    /// an ordinary request, over within a moment, and the old one is slow, or it would be gone.
+    void Admit(Tcp::socket socket);
+    void Forget(Connections::iterator place) { _open.erase(place); }
 
-    // Before the socket is closed, so that `EndConnections` never touches a number that has been given out again.
-    void Forget(socket_t socket) {
-        const std::scoped_lock lock(_mutex);
-        _open.erase(socket);
-    }
+    void Close();
 
-    std::mutex _mutex;
-    std::set<socket_t> _open;
-    bool _ending = false;
+    asio::io_context _io{1};
+    Tcp::acceptor _acceptor{_io};
+    asio::steady_timer _acceptPause{_io};
+    std::map<std::string, Handler, std::less<>> _routes;
+    /// The oldest first.
+    Connections _open;
+    std::thread _thread;
 };
 
-WebService::WebService(std::uint16_t port) : _server(std::make_unique<BoundedServer>()) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    _server->set_socket_options(ReuseAddressOnly).set_payload_max_length(kMaxRequestSize).set_tcp_nodelay(true);
-    _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string(kGreeting), "text/plain");
-    });
+/// One request and its answer. It owns itself through the operations that it has under way.
+class WebService::BoundedServer::Connection final : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(BoundedServer& server, Tcp::socket socket) : _server(server), _socket(std::move(socket)) {
+        _parser.header_limit(kMaxHeadSize);
+        _parser.body_limit(kMaxBodySize);
+    }
 
-    const int bound = port == 0                               ? _server->bind_to_any_port(kAddress)
-                      : _server->bind_to_port(kAddress, port) ? port
-                                                              : -1;
-    if (bound < 0) throw Base::Error(fmt::format("Can't listen for HTTP on {}:{}", kAddress, port));
-    _port = static_cast<std::uint16_t>(bound);
+    void Start(Connections::iterator place) {
+        _place = place;
+        ArmDeadline(kHeadTime);
+        http::async_read_header(_socket, _buffer, _parser,
+                                [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnHead(error); });
+    }
+
+    /// Closes the socket at once, so that what is under way ends, and the server forgets it.
+    void Cut() {
+        if (!_socket.is_open()) return;
+        const auto keep = shared_from_this();
+        ErrorCode ignored;
+        _deadline.cancel();
+        _socket.shutdown(Tcp::socket::shutdown_both, ignored);
+        _socket.close(ignored);
+        _server.Forget(_place);
+    }
+
+private:
+    void OnHead(ErrorCode error) {
+        if (!_socket.is_open()) return;
+        if (error) return Refuse(error);
+        const auto& head = _parser.get();
+        // Nothing here sends one, and a small body can be a large one once inflated.
+        if (head.find(http::field::content_encoding) != head.end()) return Reply(Answer(400));
+        // Its whole allowance, which takes no memory until the bytes come, so that it never moves as it grows.
+        if (_parser.chunked()) _parser.get().body().reserve(kMaxBodySize);
+        ArmDeadline(kBodyTime);
+        if (!boost::beast::iequals(head[http::field::expect], "100-continue")) return ReadBody();
+        asio::async_write(_socket, asio::buffer(kContinue), [self = shared_from_this()](ErrorCode failed, std::size_t) {
+            if (failed) return self->Cut();
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        http::async_read(_socket, _buffer, _parser, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (!self->_socket.is_open()) return;
+            if (error) return self->Refuse(error);
+            self->Reply(self->Dispatch());
+        });
+    }
+
+    /// A peer that has sent nothing gets no answer.
+    void Refuse(ErrorCode error) {
+        if (!_parser.got_some() && _buffer.size() == 0) return Cut();
+        Reply(Answer(error == http::error::body_limit ? 413 : 400));
+    }
+
+    std::string Dispatch() const {
+        const auto& request = _parser.get();
+        const std::string_view target = Text(request.target());
+        const std::string_view path = target.substr(0, target.find('?'));
+        const http::verb method = request.method();
+        if (path == "/" && method == http::verb::get) return Answer(200, "text/plain", kGreeting);
+        if (path == "/" && method == http::verb::head) {
+            std::string head = Answer(200, "text/plain", kGreeting, "Accept-Ranges: bytes\r\n");
+            head.resize(head.size() - kGreeting.size());
+            return head;
+        }
+        const auto route = _server._routes.find(path);
+        if (method == http::verb::post && route != _server._routes.end()) {
+            try {
+                const Velmor::Bytes reply = route->second(request.body());
+                return Answer(200, "application/octet-stream", std::string(reply.begin(), reply.end()));
+            } catch (const std::exception&) {
+                return Answer(400);
+            }
+        }
+        return Answer(std::ranges::find(kMethods, Text(request.method_string())) == kMethods.end() ? 400 : 404);
+    }
+
+    void Reply(std::string answer) {
+        ArmDeadline(kWriteTime);
+        _answer = std::move(answer);
+        asio::async_write(_socket, asio::buffer(_answer),
+                          [self = shared_from_this()](ErrorCode, std::size_t) { self->Cut(); });
+    }
+
+    /// Ends what is under way once `time` has passed, unless the deadline is set again first.
+    void ArmDeadline(Clock::duration time) {
+        _deadline.expires_after(time);
+        _deadline.async_wait([self = shared_from_this()](ErrorCode error) {
+            if (error || !self->_socket.is_open() || self->_deadline.expiry() > Clock::now()) return;
+            self->_socket.cancel();
+        });
+    }
+
+    BoundedServer& _server;
+    Tcp::socket _socket;
+    Connections::iterator _place;
+    asio::steady_timer _deadline{_socket.get_executor()};
+    boost::beast::flat_buffer _buffer{kReadBufferSize};
+    http::request_parser<http::vector_body<std::uint8_t>> _parser;
+    std::string _answer;
+};
+
+void WebService::BoundedServer::Admit(Tcp::socket socket) {
+    if (_open.size() >= kMaxConnections) _open.front()->Cut();
+    ErrorCode ignored;
+    socket.set_option(Tcp::no_delay(true), ignored);
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    connection->Start(_open.insert(_open.end(), connection));
 }
 
-WebService::~WebService() {
-    _server->stop();
-    _server->EndConnections();
+void WebService::BoundedServer::Close() {
+    ErrorCode ignored;
+    _acceptor.close(ignored);
+    _acceptPause.cancel();
+    while (!_open.empty()) _open.front()->Cut();
+    _io.stop();
 }
+
+WebService::WebService(std::uint16_t port) : _server(std::make_unique<BoundedServer>(port)), _port(_server->Port()) {}
+
+WebService::~WebService() = default;
 
 void WebService::Start() {
-    _listener = std::jthread([this] { _server->listen_after_bind(); });
-    // A stop before this would be lost.
-    while (!_server->is_running()) std::this_thread::yield();
+    _server->Start();
 }
 
 void WebService::Route(std::string_view endpoint, std::function<Velmor::Bytes(Velmor::ByteSpan)> answer) {
-    _server->Post(fmt::format("/{}", endpoint),
-                  [answer = std::move(answer)](const httplib::Request& request, httplib::Response& response) {
-                      try {
-                          const Velmor::Bytes reply = answer(Velmor::Bytes(request.body.begin(), request.body.end()));
-                          response.set_content(std::string(reply.begin(), reply.end()), "application/octet-stream");
-                      } catch (const std::exception&) {
-                          response.status = kBadRequest;
-                      }
-                  });
+    _server->Route(fmt::format("/{}", endpoint), std::move(answer));
 }
 
 }  // namespace DevServer

@@ -4,15 +4,15 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <thread>
 
 #include "framework/messages/http_message.h"
 
 namespace DevServer {
 
-/// Answers posted request envelopes on a loopback port, from threads of its own. An unknown path gets 404, a body that
-/// can't be read 400, and a handler's error a failed response with its text. A connection carries one request, whose
-/// head, body and answer each have a second or two; a peer that takes longer is cut off.
+/// Answers posted request envelopes on a loopback port, from a thread of its own. An unknown path gets 404, a body that
+/// can't be read 400, one of more than 1 MiB 413, and a handler's error a failed response with its text. A connection
+/// carries one request, whose head may take 8 KiB and a second, whose body two seconds more, and whose answer two
+/// more; a peer that takes longer is cut off. Of 64 connections at a time, a newcomer cuts off the oldest.
 class WebService {
 public:
     /// The body of its answer to `GET /`, which tells this server from whatever else may hold its port.
@@ -48,8 +48,7 @@ private:
     void Route(std::string_view endpoint, std::function<Velmor::Bytes(Velmor::ByteSpan)> answer);
 
     const std::unique_ptr<BoundedServer> _server;
-    std::uint16_t _port = 0;
-    std::jthread _listener;
+    const std::uint16_t _port;
 };
 
 }  // namespace DevServer

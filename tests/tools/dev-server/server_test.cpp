@@ -1,12 +1,7 @@
 #include <filesystem>
-#include <latch>
 #include <limits>
 #include <ranges>
 #include <thread>
-
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "base/child_process.h"
 #include "client/network/batching/packet_info.h"
@@ -20,6 +15,7 @@
 #include "shared/rules/host/host_apis.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
+#include "tests/tools/dev-server/slow_clients.h"
 #include "tools/dev-server/web_service.h"
 
 namespace DevServer {
@@ -62,55 +58,19 @@ private:
     std::deque<std::string> _received;
 };
 
-/// A web client that is slow with its request, on a thread of its own: it says nothing, or sends its head or its body a
-/// byte every 100 ms, until the server cuts it off or ten seconds have passed.
-class SlowRequest {
-public:
-    enum class Pace { Silent, TrickledHead, TrickledBody };
-
-    SlowRequest(std::uint16_t port, Pace pace)
-        : _thread([this, port, pace](const std::stop_token& stop) { Run(port, pace, stop); }) {}
-
-    /// Returns once it is connected and, unless silent, has sent its first byte.
-    void WaitForStart() const { _started.wait(); }
-
-private:
-    void Run(std::uint16_t port, Pace pace, const std::stop_token& stop) {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, kAddress, &address.sin_addr);
-        const bool connected = connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        const std::string body(100, '\0');
-        const std::string head = fmt::format(
-            "POST /Server/GetServerInfoList HTTP/1.1\r\nHost: {}\r\nContent-Length: {}\r\n\r\n", kAddress, body.size());
-        const std::string trickled = pace == Pace::TrickledHead ? head + body : pace == Pace::TrickledBody ? body : "";
-        const bool started =
-            connected && (pace != Pace::TrickledBody || send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0);
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        for (std::size_t next = 0; started && !stop.stop_requested() && std::chrono::steady_clock::now() < until;
-             ++next) {
-            if (next < trickled.size() && send(connection, &trickled[next], 1, MSG_NOSIGNAL) != 1) break;
-            if (next == 0) _started.count_down();
-            std::this_thread::sleep_for(100ms);
-        }
-        if (!started) _started.count_down();
-        close(connection);
+/// Web clients that are slow, in every way and in number: more that say nothing than the server holds at once, and
+/// as many as it holds that trickle their heads or their bodies, and return when they are cut off.
+struct SlowCrowds {
+    explicit SlowCrowds(std::uint16_t port) {
+        using enum Testing::SlowCrowd::Pace;
+        using Testing::SlowCrowd;
+        All.push_back(std::make_unique<SlowCrowd>(port, 300, Silent));
+        All.push_back(std::make_unique<SlowCrowd>(port, 64, TrickledHead, SlowCrowd::WhenCut::Return));
+        All.push_back(std::make_unique<SlowCrowd>(port, 64, TrickledBody, SlowCrowd::WhenCut::Return));
+        for (const auto& crowd : All) EXPECT_TRUE(Testing::PollUntil([&] { return crowd->HasStarted(); }));
     }
 
-    mutable std::latch _started{1};
-    std::jthread _thread;
-};
-
-/// Four of them, one of each pace and one more: as many as the server has threads.
-struct SlowRequests {
-    explicit SlowRequests(std::uint16_t port) {
-        using enum SlowRequest::Pace;
-        for (const SlowRequest::Pace pace : {Silent, TrickledHead, TrickledHead, TrickledBody}) {
-            All.emplace_back(std::make_unique<SlowRequest>(port, pace))->WaitForStart();
-        }
-    }
-
-    std::vector<std::unique_ptr<SlowRequest>> All;
+    std::vector<std::unique_ptr<Testing::SlowCrowd>> All;
 };
 
 /// A matchmaker that authorizes everyone and, once they ask, sends them to one room. It ticks on a thread of its own.
@@ -326,7 +286,7 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
 }
 
 TEST_F(ServerTest, SlowAndSilentConnectionsHoldUpNoOrdinaryRequest) {
-    const SlowRequests slow(Server->HttpPort());
+    const SlowCrowds slow(Server->HttpPort());
 
     EXPECT_NO_THROW(
         Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
@@ -400,13 +360,13 @@ TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {
 }
 
 TEST_F(ProgramTest, SlowConnectionsDoNotHoldUpTheEndOnSigterm) {
-    const SlowRequests slow(HttpPort);
+    const SlowCrowds slow(HttpPort);
     const auto signalled = std::chrono::steady_clock::now();
 
     Process.Signal(SIGTERM);
 
     EXPECT_EQ(Process.Wait(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 1s);
 }
 
 TEST_F(ProgramTest, ItsCrashIsALostConnection) {
