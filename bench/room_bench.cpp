@@ -64,6 +64,19 @@ public:
     std::function<void()> OnBroadcast;
     /// Makes every send take half a second, as a host's slow network might.
     std::atomic<bool> IsSlow = false;
+    /// Hands what the clients send, and joins, to the room as a game server does, without waiting for it; and keeps
+    /// how long each waited for the room.
+    bool IsPosted = false;
+
+    /// How long, in milliseconds.
+    std::vector<double> IncomingWaits() {
+        const std::scoped_lock lock(_mutex);
+        return _incomingWaitMs;
+    }
+    std::vector<double> JoinWaits() {
+        const std::scoped_lock lock(_mutex);
+        return _joinWaitMs;
+    }
 
     explicit FullRoom(IStorageContainer& storage)
         : _host(*_logger, storage, std::bind_front(&FullRoom::Deliver, this)) {}
@@ -81,6 +94,13 @@ public:
         if (_ticks % kReportsPerSecond == 0) PlanSecond(_ticks / kReportsPerSecond);
         for (int client = 0; client < kPlayers; ++client) Receive(client, _reports[client][_ticks % 2]);
         ++_ticks;
+    }
+
+    /// A newcomer joins, and leaves again.
+    void Visit() {
+        constexpr int kNewcomer = kPlayers;
+        Post([this] { _host.Join(kNewcomer); }, &_joinWaitMs);
+        Post([this] { _host.Leave(kNewcomer); }, nullptr);
     }
 
     /// Gives the next broadcast something to carry.
@@ -103,7 +123,8 @@ private:
             const std::scoped_lock lock(_mutex);
             for (const auto& [index, character] : _view.Live) {
                 const auto driver = character.PlayerIndex ? character.PlayerIndex : character.OwningPlayerIndex;
-                if (!driver) continue;
+                // A visitor may be handed an animal for a moment.
+                if (!driver || *driver >= kPlayers) continue;
                 if (character.PlayerIndex) rams[*driver] = index;
                 if (!character.PlayerIndex && !character.IsTired) targets.push_back(index);
                 for (const int step : {0, 1}) {
@@ -131,7 +152,20 @@ private:
 
     void Receive(int client, const Velmor::Bytes& bytes) {
         if (client == 0) BytesUp += std::ssize(bytes) + kFraming;
-        _host.Receive(client, *MessageFactory::DeserializeMessage(bytes[0], _serializer, bytes));
+        std::shared_ptr<const Velmor::MessageBase> message =
+            MessageFactory::DeserializeMessage(bytes[0], _serializer, bytes);
+        Post([this, client, message] { _host.Receive(client, *message); }, &_incomingWaitMs);
+    }
+
+    void Post(std::function<void()> work, std::vector<double>* waits) {
+        if (!IsPosted) return work();
+        _host.Bridge().Post([this, work = std::move(work), waits, posted = Base::Stopwatch()] {
+            if (waits) {
+                const std::scoped_lock lock(_mutex);
+                waits->push_back(Base::TotalMilliseconds(posted.Elapsed()));
+            }
+            work();
+        });
     }
 
     void Deliver(const Velmor::MessageBase& message, const Testing::Audience& audience) {
@@ -148,6 +182,8 @@ private:
     const std::shared_ptr<Velmor::IVelmorLogger> _logger = std::make_shared<Testing::RecordingLogger>();
     std::mutex _mutex;
     Testing::RoomView _view;
+    std::vector<double> _incomingWaitMs;
+    std::vector<double> _joinWaitMs;
     Velmor::Bytes _reports[kPlayers][2];
     int _ticks = 0;
     Testing::RoomHost _host;
@@ -221,10 +257,19 @@ private:
 struct OnTime {
     double Cores;
     double LateP99Ms;
+    double IncomingLateP99Ms = 0;
+    double JoinLateP99Ms = 0;
 };
 
-/// Real time and real timers: a hundred full rooms fed by one thread, and how late their broadcasts are. A slow room,
-/// when there is one, is fed by a thread of its own, as the host's calls into a room wait for its lock.
+double P99(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values.at(values.size() * 99 / 100);
+}
+
+/// Real time and real timers: a hundred full rooms fed by one thread, and how late their broadcasts are. Beside a slow
+/// room, the thread hands every room what comes in, and a newcomer to each room a second, as the game server does:
+/// without waiting for the room. Then it also measures how long those waited for their rooms.
 OnTime HundredRooms(IStorageContainer& storage, bool withSlowRoom) {
     constexpr int kRooms = 100;
     constexpr auto kDuration = 10s;
@@ -234,43 +279,45 @@ OnTime HundredRooms(IStorageContainer& storage, bool withSlowRoom) {
     for (int i = 0; i < kRooms; ++i) {
         FullRoom& room = rooms.emplace_back(storage);
         room.OnBroadcast = std::bind_front(&LatenessMeter::OnBroadcast, &meters.emplace_back());
+        room.IsPosted = withSlowRoom;
         room.Start();
     }
     std::optional<FullRoom> slow;
-    std::jthread slowHost;
     if (withSlowRoom) {
         slow.emplace(storage).Start();
+        slow->IsPosted = true;
         slow->IsSlow = true;
-        slowHost = std::jthread([&slow = *slow](const std::stop_token& stop) {
-            for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested();
-                 std::this_thread::sleep_until(due += kReportPeriod)) {
-                slow.Stir();
-                slow.Tick();
-            }
-        });
     }
+    const auto feed = [](FullRoom& room, int tick) {
+        room.Stir();
+        room.Tick();
+        if (room.IsPosted && tick % kReportsPerSecond == 0) room.Visit();
+    };
 
     const double cpuAtStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    for (auto due = start; due < start + kDuration; std::this_thread::sleep_until(due += kReportPeriod)) {
-        for (FullRoom& room : rooms) {
-            room.Stir();
-            room.Tick();
-        }
+    int tick = 0;
+    for (auto due = start; due < start + kDuration; std::this_thread::sleep_until(due += kReportPeriod), ++tick) {
+        for (FullRoom& room : rooms) feed(room, tick);
+        if (slow) feed(*slow, tick);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const double cores = (CpuSeconds() - cpuAtStart) / elapsed.count();
+    std::vector<double> incomingMs;
+    std::vector<double> joinMs;
+    for (FullRoom& room : rooms) {
+        std::ranges::copy(room.IncomingWaits(), std::back_inserter(incomingMs));
+        std::ranges::copy(room.JoinWaits(), std::back_inserter(joinMs));
+    }
     rooms.clear();
     if (slow) {
         slow->IsSlow = false;
-        slowHost = {};
         slow.reset();
     }
 
     std::vector<double> lateMs;
     for (const LatenessMeter& meter : meters) std::ranges::copy(meter.LateMs(), std::back_inserter(lateMs));
-    std::ranges::sort(lateMs);
-    return {cores, lateMs.at(lateMs.size() * 99 / 100)};
+    return {cores, P99(lateMs), P99(incomingMs), P99(joinMs)};
 }
 
 /// The aim is one core, and 20 ms at the 99th percentile.
@@ -284,11 +331,15 @@ void HundredFullRooms(benchmark::State& state) {
 }
 BENCHMARK(HundredFullRooms)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Beside a room whose every send takes half a second. The others' aim is still 20 ms at the 99th percentile.
+/// Beside a room whose every send takes half a second. The others' aim is still 20 ms at the 99th percentile, for
+/// their broadcasts, for what comes in and for their joins.
 void HundredRoomsAndASlowOne(benchmark::State& state) {
     FixedStorageContainer storage = ShippedStorage(kAnimals);
     for ([[maybe_unused]] auto round : state) {
-        state.counters["late_p99_ms"] = HundredRooms(storage, /*withSlowRoom=*/true).LateP99Ms;
+        const OnTime result = HundredRooms(storage, /*withSlowRoom=*/true);
+        state.counters["late_p99_ms"] = result.LateP99Ms;
+        state.counters["incoming_late_p99_ms"] = result.IncomingLateP99Ms;
+        state.counters["join_late_p99_ms"] = result.JoinLateP99Ms;
     }
 }
 BENCHMARK(HundredRoomsAndASlowOne)->Iterations(1)->Unit(benchmark::kMillisecond);

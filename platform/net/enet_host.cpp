@@ -30,6 +30,10 @@ constexpr std::size_t kMaxDatagramSize = 1 << 20;
 constexpr int kMaxEventsPerService = 1024;
 /// ENet's own time-out only reclaims the peers of links that have ended.
 constexpr enet_uint32 kAbandonedPeerTimeoutMs = 30'000;
+/// Of a peer that nobody admitted: its handshake, or the goodbye to it. Nobody waits for it.
+constexpr enet_uint32 kUnadmittedPeerTimeoutMs = 1'000;
+/// A newcomer's time to prove itself before others may push it out: a few round trips, and the owner's ticks.
+constexpr Base::TimeSpan kNewcomerGrace = std::chrono::seconds(1);
 
 ENetAddress ToEnet(const EndPoint& endPoint) {
     return {std::bit_cast<enet_uint32>(endPoint.Address), endPoint.Port};
@@ -51,14 +55,32 @@ void LeaveTimeoutsToUs(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, kAbandonedPeerTimeoutMs, kAbandonedPeerTimeoutMs);
 }
 
+void GiveUpSoon(ENetPeer& peer) {
+    enet_peer_timeout(&peer, 0, kUnadmittedPeerTimeoutMs, kUnadmittedPeerTimeoutMs);
+}
+
+bool IsShakingHands(const ENetPeer& peer) {
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state < ENET_PEER_STATE_CONNECTED;
+}
+
+/// A slot for each connection that may be admitted, for each that may wait, and for each admitted one that has ended
+/// while its goodbye is resent.
+std::size_t PeerSlots(const UdpSettings& settings) {
+    return static_cast<std::size_t>(2 * settings.MaxConnections + settings.MaxPendingConnections);
+}
+
 }  // namespace
 
 EnetHost::EnetHost(Role role, const EndPoint& local, const UdpSettings& settings, const UdpTimings& timings)
-    : _role(role), _connectionKey(settings.ConnectionKey), _timings(timings) {
+    : _role(role),
+      _connectionKey(settings.ConnectionKey),
+      _timings(timings),
+      _maxConnections(settings.MaxConnections),
+      _maxPendingConnections(std::max(settings.MaxPendingConnections, 1)) {
     // The first checksum fills ENet's table, which two threads must not do at once.
     [[maybe_unused]] static const auto initialized = (enet_initialize(), enet_crc32(nullptr, 0));
     const ENetAddress address = ToEnet(local);
-    _host = enet_host_create(&address, role == Role::Server ? settings.MaxConnections : 1, kChannelCount, 0, 0);
+    _host = enet_host_create(&address, role == Role::Server ? PeerSlots(settings) : 1, kChannelCount, 0, 0);
     if (_host == nullptr) throw Base::Error(fmt::format("Can't open a UDP socket on {}", local.ToString()));
     _host->maximumPacketSize = kMaxDatagramSize + kFrameByteSize;
     _host->maximumWaitingData = 4 * kMaxDatagramSize;
@@ -123,9 +145,20 @@ bool EnetHost::Disconnect(const EndPoint& remote, std::span<const std::uint8_t> 
     if (found == _links.end()) return false;
 
     ENetPeer& peer = *found->second.Peer;
+    if (_role == Role::Server && !found->second.IsAdmitted) GiveUpSoon(peer);
     End(found->second, UdpDisconnectReason::LocalClose);
     SendFrame(peer, Frame::Goodbye, data);
     enet_peer_disconnect_later(&peer, 0);
+    return true;
+}
+
+bool EnetHost::Admit(const EndPoint& remote) {
+    const auto found = _links.find(remote);
+    if (_role != Role::Server || found == _links.end() || !found->second.IsAccepted) return false;
+    if (found->second.IsAdmitted) return true;
+    const auto admitted = std::ranges::count_if(_links, [](const auto& entry) { return entry.second.IsAdmitted; });
+    if (admitted >= _maxConnections) return false;
+    found->second.IsAdmitted = true;
     return true;
 }
 
@@ -183,8 +216,41 @@ void EnetHost::OnPeerConnected(ENetPeer& peer) {
         enet_peer_reset(stale->second.Peer);
         End(stale->second, UdpDisconnectReason::Timeout);
     }
+    const Base::TimeSpan now = Base::Time::Elapsed();
+    if (!MakeRoomForNewcomer(now)) {
+        enet_peer_disconnect_now(&peer, 0);
+        return;
+    }
     LeaveTimeoutsToUs(peer);
-    _links[remote] = {.Peer = &peer, .Deadline = Base::Time::Elapsed() + _timings.DisconnectTimeout};
+    _links[remote] = {.Peer = &peer,
+                      .Arrival = ++_arrivals,
+                      .Arrived = now,
+                      .AdmissionDeadline = now + _timings.AdmissionTimeout,
+                      .Deadline = now + _timings.DisconnectTimeout};
+}
+
+/// The one to go is the one that has waited longest past its grace, one that has said nothing before one that has. So
+/// an authorizing player finds a slot unless more than `MaxPendingConnections` come within its grace.
+bool EnetHost::MakeRoomForNewcomer(Base::TimeSpan now) {
+    Link* oldest = nullptr;
+    int pending = 0;
+    for (auto& [remote, link] : _links) {
+        if (link.IsAdmitted) continue;
+        ++pending;
+        if (now - link.Arrived < kNewcomerGrace) continue;
+        if (!oldest || std::pair(link.HasSpoken, link.Arrival) < std::pair(oldest->HasSpoken, oldest->Arrival))
+            oldest = &link;
+    }
+    if (pending < _maxPendingConnections) return true;
+    if (!oldest) return false;
+    PushOut(*oldest);
+    return true;
+}
+
+void EnetHost::PushOut(Link& link) {
+    ENetPeer& peer = *link.Peer;
+    End(link, UdpDisconnectReason::Timeout);
+    enet_peer_disconnect_now(&peer, 0);
 }
 
 /// A link that ends well has ended by a goodbye before ENet's disconnect comes.
@@ -223,6 +289,7 @@ void EnetHost::OnHandshakeFrame(Link& link, Frame frame, std::span<const std::ui
         Accept(link);
     } else {
         End(link, UdpDisconnectReason::Rejected);
+        GiveUpSoon(peer);
         SendFrame(peer, Frame::Reject);
         enet_peer_disconnect_later(&peer, 0);
     }
@@ -236,6 +303,7 @@ void EnetHost::OnFrame(Link& link, Frame frame, std::span<const std::uint8_t> bo
         return;
     }
     link.Deadline = Base::Time::Elapsed() + _timings.DisconnectTimeout;
+    link.HasSpoken = true;
     _events.push_back({.Type = UdpEvent::Kind::Received,
                        .Remote = FromEnet(peer.address),
                        .Data = {body.begin(), body.end()},
@@ -251,7 +319,9 @@ void EnetHost::WatchLinks() {
             std::exchange(link.LastAcknowledgement, peer.lastReceiveTime) != peer.lastReceiveTime;
         if (wasAcknowledged && link.IsAccepted) link.Deadline = now + _timings.DisconnectTimeout;
 
-        if (now >= link.Deadline) {
+        if (_role == Role::Server && !link.IsAdmitted && now >= link.AdmissionDeadline) {
+            PushOut(link);
+        } else if (now >= link.Deadline) {
             End(link, link.IsAccepted ? UdpDisconnectReason::Timeout : UdpDisconnectReason::ConnectFailed);
             enet_peer_disconnect_now(&peer, 0);
         } else if (link.IsAccepted && now >= link.NextPing) {
@@ -266,6 +336,8 @@ void EnetHost::WatchLinks() {
 void EnetHost::LimitBackOff() {
     const auto retryDelay = static_cast<enet_uint32>(_timings.ReconnectDelay.count());
     for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+        // A handshake that stalls would keep its slot for half a minute.
+        if (_role == Role::Server && IsShakingHands(peer)) GiveUpSoon(peer);
         const bool isMeasured = peer.lastReceiveTime != 0;
         const enet_uint32 longestWait =
             std::max(retryDelay, isMeasured ? peer.roundTripTime + 4 * peer.roundTripTimeVariance : 0);

@@ -40,6 +40,7 @@ public:
     std::optional<UdpEvent> Poll();
     bool Send(const EndPoint& remote, std::span<const std::uint8_t> data, UdpDelivery delivery);
     bool Disconnect(const EndPoint& remote, std::span<const std::uint8_t> data);
+    bool Admit(const EndPoint& remote);
     std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const;
 
     /// Says goodbye to everyone. Only `Linger` may follow.
@@ -54,6 +55,13 @@ private:
     struct Link {
         _ENetPeer* Peer = nullptr;
         bool IsAccepted = false;
+        /// A server's owner vouched for it. Until then it counts as pending, and ends at `AdmissionDeadline`.
+        bool IsAdmitted = false;
+        /// Sent something after its key.
+        bool HasSpoken = false;
+        std::uint64_t Arrival = 0;
+        Base::TimeSpan Arrived{};
+        Base::TimeSpan AdmissionDeadline{};
         Base::TimeSpan Deadline{};
         Base::TimeSpan NextPing{};
         std::uint32_t LastAcknowledgement = 0;
@@ -66,6 +74,10 @@ private:
     void OnHandshakeFrame(Link& link, Frame frame, std::span<const std::uint8_t> body);
     void OnFrame(Link& link, Frame frame, std::span<const std::uint8_t> body);
     void WatchLinks();
+    /// False when the newcomer itself must go.
+    bool MakeRoomForNewcomer(Base::TimeSpan now);
+    /// Ends a link that its owner didn't admit, and frees its slot at once.
+    void PushOut(Link& link);
     void LimitBackOff();
 
     void Accept(Link& link);
@@ -80,6 +92,9 @@ private:
     const Role _role;
     const std::string _connectionKey;
     const UdpTimings _timings;
+    const int _maxConnections;
+    const int _maxPendingConnections;
+    std::uint64_t _arrivals = 0;
     std::optional<FaultInjector> _faults;
     _ENetHost* _host = nullptr;
     std::map<EndPoint, Link> _links;

@@ -48,6 +48,8 @@ struct UdpTimings {
     int MaxConnectAttempts = 50;
     std::chrono::milliseconds DisconnectTimeout{5000};
     std::chrono::milliseconds PingInterval{1000};
+    /// How long a server keeps a connection that its owner hasn't admitted.
+    std::chrono::milliseconds AdmissionTimeout{3000};
 };
 
 /// One UDP socket and its connections: a client's to its server, or a server's to its clients.
@@ -61,6 +63,11 @@ public:
 
     /// Starts as a server that accepts whoever presents the connection key. Port 0 picks a free one. Throws if the
     /// port is taken or the host was started before.
+    ///
+    /// The key alone buys a connection only `AdmissionTimeout`: one that its owner hasn't admitted by then ends as a
+    /// `Timeout`. At most `MaxPendingConnections` wait for admission at once. A newcomer then pushes out the one that
+    /// has waited longest past a second's grace, one that has sent nothing since its key first, or is turned away if
+    /// all are in their grace. So idle connections keep out nobody who authorizes within its grace.
     virtual void Listen(std::uint16_t port) = 0;
 
     /// Starts as a client on a free port. The outcome is a `Connected` or a `Disconnected` event.
@@ -79,6 +86,10 @@ public:
     /// Ends a connection after what was sent reliably on it; the other side gets `data` with its `RemoteClose`, this
     /// side a `LocalClose` event. False if there is no such connection.
     virtual bool Disconnect(const EndPoint& remote, std::span<const std::uint8_t> data = {}) = 0;
+
+    /// A server's owner vouches for a connection, which then lasts until it ends. False if there is no such connection,
+    /// or `MaxConnections` have been admitted already.
+    virtual bool Admit(const EndPoint& remote) = 0;
 
     /// None if there is no such connection.
     virtual std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const = 0;

@@ -88,6 +88,11 @@ public:
         return _host && _host->Disconnect(remote, data);
     }
 
+    bool Admit(const EndPoint& remote) override {
+        const std::scoped_lock lock(_mutex);
+        return _host && _host->Admit(remote);
+    }
+
     std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const override {
         const std::scoped_lock lock(_mutex);
         return _host ? _host->LinkInfo(remote) : std::nullopt;

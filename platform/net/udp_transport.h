@@ -30,7 +30,10 @@ struct UdpSettings {
     std::string ConnectionKey = "ridiver-loopback-dev";
     /// Where `Listen` binds.
     IpAddress ListenAddress = kLoopbackAddress;
+    /// Of a server: the admitted connections, and those that wait for admission.
     int MaxConnections = 128;
+    /// Enough that a thousand connections a second leave a newcomer half a second to be admitted.
+    int MaxPendingConnections = 512;
     NetworkFaults Faults;
 };
 

@@ -124,6 +124,32 @@ bool GameplayBridge::IsGameFinished() {
     return _room->ServerTime.GetCurrentServerTime() >= kGracePeriod && _room->Players.GetAllHumanPlayers().empty();
 }
 
+void GameplayBridge::Post(std::function<void()> work) {
+    {
+        const std::scoped_lock lock(_postedMutex);
+        _posted.push_back(std::move(work));
+    }
+    _room->Scheduler.ScheduleOnceOnNow(Velmor::Action([this] { RunPosted(); }));
+}
+
+// Each run takes whatever waits, one piece at a time, so the pieces keep their order however the runs fall.
+void GameplayBridge::RunPosted() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            const std::scoped_lock lock(_postedMutex);
+            if (_posted.empty()) return;
+            work = std::move(_posted.front());
+            _posted.pop_front();
+        }
+        try {
+            work();
+        } catch (const std::exception& error) {
+            _room->Logger.Error(std::string("A room's posted work failed: ") + error.what());
+        }
+    }
+}
+
 void GameplayBridge::Cleanup() {
     const auto lock = _room->Scheduler.Lock();
     _room->CharacterUpdates.Stop();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "framework/messages/delivery.h"
 #include "framework/properties/property_dictionary.h"
@@ -35,6 +38,11 @@ public:
     virtual bool IsGameFinished() = 0;
     /// Removes every task of the room's scheduler. None runs once this has returned.
     virtual void Cleanup() = 0;
+
+    /// Runs `work` under the room's lock, after whatever was posted before it, on the scheduler's pool once the lock
+    /// is free. Never waits, so a host that must not be held up by a room's slow send calls in through this. An
+    /// error of the work is logged. Nothing runs after `Cleanup`.
+    virtual void Post(std::function<void()> work) = 0;
 };
 
 /// Safe from any thread: every call and every timer task of the room runs under one re-entrant lock.
@@ -57,13 +65,18 @@ public:
     void ProcessMessage(const Velmor::MessageBase& message, const Base::Guid& sessionId) override;
     bool IsGameFinished() override;
     void Cleanup() override;
+    void Post(std::function<void()> work) override;
 
 private:
     void SetUpGameModeData(int gameParametersId);
     void StartGame();
+    void RunPosted();
 
     IRoomPropertiesContainerApi& _roomPropertiesContainer;
     IRoomContextApi& _roomContext;
+    // Before the room, whose end waits for a run that may be taking from them.
+    std::mutex _postedMutex;
+    std::deque<std::function<void()>> _posted;
     const std::unique_ptr<Room> _room;
     int _countDownTimer = 0;
 };

@@ -82,6 +82,7 @@ private:
         bool Disconnect(const Platform::EndPoint& /*remote*/, Velmor::ByteSpan /*data*/) override {
             return std::exchange(_link->IsUp, false);
         }
+        bool Admit(const Platform::EndPoint& /*remote*/) override { return _link->IsUp; }
         std::optional<Platform::UdpLinkInfo> LinkInfo(const Platform::EndPoint& /*remote*/) const override {
             return _link->IsUp ? std::optional(kLinkInfo) : std::nullopt;
         }

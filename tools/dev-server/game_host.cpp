@@ -8,6 +8,8 @@
 #include "framework/messages/session_messages.h"
 #include "framework/rooms/room_flow_messages.h"
 #include "shared/model/room/message_factory.h"
+#include "shared/model/storage/global_parameter.h"
+#include "shared/model/storage/storage_helpers.h"
 
 namespace DevServer {
 
@@ -21,6 +23,8 @@ constexpr std::string_view kBadMessage = "[DevServer] Bad message from";
 constexpr std::string_view kRoomLines = "[DevServer] The room's lines for";
 constexpr int kBadMessageLines = 10;
 constexpr std::chrono::seconds kBadMessageInterval(1);
+/// Rooms at once. The connections that the socket admits are as many as these rooms hold.
+constexpr int kRoomsServed = 32;
 
 class ConnectionSender final : public IPeerSender {
 public:
@@ -44,6 +48,11 @@ int GameParametersIdOf(const PropertyDictionary& roomProperties) {
     return byte ? *byte : value.Get<int>();
 }
 
+int RoomCapacity(const Shared::Data::DataStorage& storage) {
+    using Shared::Data::GlobalParameterNames::MaxPlayers;
+    return Shared::Data::StorageHelpers::GetParameterValue<int>(storage, MaxPlayers);
+}
+
 }  // namespace
 
 std::shared_ptr<GameHost> GameHost::Start(const ServerOptions& options, Shared::Data::DataStorage storage) {
@@ -59,12 +68,16 @@ GameHost::GameHost(const ServerOptions& options, Shared::Data::DataStorage stora
       _badMessages(*_logger, kBadMessageLines, kBadMessageInterval),
       _roomLogger(std::make_shared<Velmor::SummarizingLogger>(_logger, kBadMessageLines, kBadMessageInterval)),
       _schedulers(*_logger),
+      _transport(options.Transport ? options.Transport
+                                   : std::make_shared<Platform::UdpTransport>(
+                                         Platform::UdpSettings{.ConnectionKey = options.ConnectionKey,
+                                                               .ListenAddress = Platform::kLoopbackAddress,
+                                                               .MaxConnections = kRoomsServed * RoomCapacity(storage),
+                                                               .Faults = options.Faults})),
       _storage(std::move(storage)),
-      _transport({.ConnectionKey = options.ConnectionKey,
-                  .ListenAddress = Platform::kLoopbackAddress,
-                  .Faults = options.Faults}),
-      _socket(std::make_shared<ReliableUdpSock>(*_logger, _transport)),
-      _outbox(_schedulers) {
+      _socket(std::make_shared<ReliableUdpSock>(*_logger, *_transport)),
+      _outbox(_schedulers),
+      _roomCapacity(RoomCapacity(*_storage.GetStorage())) {
     _socket->AddEventCallbacks(std::bind_front(&GameHost::OnPacket, this), std::bind_front(&GameHost::OnConnect, this),
                                std::bind_front(&GameHost::OnDisconnect, this));
     _socket->Listen(options.UdpPort);
@@ -100,6 +113,7 @@ void GameHost::Tick() {
     const std::unique_lock lock(_mutex, std::try_to_lock);
     if (!lock) return;
     _socket->Tick();
+    ForgetRefusedJoins();
     GreetNewConnections();
     if (_sinceSweep.Elapsed() < kSweepInterval) return;
     DropFinishedRooms();
@@ -115,13 +129,28 @@ void GameHost::GreetNewConnections() {
     }
 }
 
+void GameHost::ForgetRefusedJoins() {
+    std::vector<std::pair<Base::Guid, std::weak_ptr<HostedRoom>>> refused;
+    {
+        const std::scoped_lock lock(_refusedMutex);
+        refused.swap(_refused);
+    }
+    for (const auto& [sessionId, room] : refused) {
+        for (auto& [endPoint, connection] : _connections) {
+            if (connection.SessionId == sessionId && connection.Room == room.lock()) connection.Room.reset();
+        }
+    }
+}
+
 void GameHost::DropFinishedRooms() {
     _sinceSweep.Restart();
     std::erase_if(_rooms, [](const auto& room) { return room->IsFinished(); });
+    for (const auto& room : _rooms) room->CheckFinished();
 }
 
 bool GameHost::OnConnect(const EndPoint& endPoint) {
-    _connections[endPoint] = {.Peer = std::make_shared<ConnectionSender>(_socket, endPoint),
+    _connections[endPoint] = {.Remote = endPoint,
+                              .Peer = std::make_shared<ConnectionSender>(_socket, endPoint),
                               .LogSender = fmt::format("{} {}", kRoomLines, endPoint.ToString())};
     return true;
 }
@@ -131,7 +160,7 @@ void GameHost::OnDisconnect(const EndPoint& endPoint, const IDisconnectInfo& inf
     if (!entry) return;
     const Connection& connection = entry.mapped();
     const SummarizingLogger::Sender sender(connection.LogSender);
-    if (connection.Room) connection.Room->Leave(connection.SessionId, info.Payload());
+    if (connection.Room) connection.Room->Leave(connection.SessionId, info.Payload(), connection.LogSender);
     _outbox.Forget(connection.Peer);
 }
 
@@ -158,9 +187,9 @@ void GameHost::OnPacket(const EndPoint& endPoint, const DataPacket& packet) {
 void GameHost::OnMessage(Connection& connection, const UnwrappedMessage& message) {
     if (message.IsGameMessage) {
         if (!connection.Room) return;
-        const auto gameMessage =
-            Shared::Data::MessageFactory::DeserializeMessage(message.OperationCode(), _serializer, message.Data);
-        return connection.Room->Receive(*gameMessage, connection.SessionId);
+        return connection.Room->Receive(
+            Shared::Data::MessageFactory::DeserializeMessage(message.OperationCode(), _serializer, message.Data),
+            connection.SessionId, connection.LogSender);
     }
     switch (message.OperationCode()) {
         case AuthorizationRequest::kOperationCode:
@@ -181,6 +210,9 @@ void GameHost::Authorize(Connection& connection, const AuthorizationRequest& req
     if (request.SessionId.IsEmpty() || !connection.SessionId.IsEmpty() || std::ranges::any_of(_connections, hasIt)) {
         response.ResultCode = ResultCode::NotAuthorized;
         response.Message = "The session is empty or in use, or the connection has one";
+    } else if (!_socket->AdmitPeer(connection.Remote)) {
+        response.ResultCode = ResultCode::NotAuthorized;
+        response.Message = "The server is full";
     } else {
         connection.SessionId = request.SessionId;
     }
@@ -190,38 +222,53 @@ void GameHost::Authorize(Connection& connection, const AuthorizationRequest& req
 // Whatever goes wrong is told in the join's own response: a joining client doesn't listen for `ErrorResponse`.
 template <class Request, class Response>
 void GameHost::AnswerJoin(Connection& connection, ByteSpan request) {
-    Response response;
     try {
         if (connection.SessionId.IsEmpty()) throw Base::InvalidOperationError("Not authorized");
         if (connection.Room) throw Base::InvalidOperationError("Already in a room");
-        Join(connection, _serializer.DeserializeAs<Request>(request));
-        if constexpr (requires { response.RoomId; }) response.RoomId = connection.Room->GetRoomId();
+        Join<Response>(connection, _serializer.DeserializeAs<Request>(request));
     } catch (const std::exception& error) {
-        _logger->Info(fmt::format("[DevServer] A join was refused: {}", error.what()));
-        response.SetError(error.what());
+        Refuse<Response>(connection.Peer, error.what());
     }
-    _outbox.SendFrameworkMessage(response, connection.Peer);
 }
 
+template <class Response>
 void GameHost::Join(Connection& connection, const DirectJoinRandomRoomRequest& request) {
     const int gameParametersId = GameParametersIdOf(request.RoomProperties);
     const auto found = std::ranges::find_if(_rooms, [&](const auto& room) {
         return room->GameParametersId() == gameParametersId && room->Admits(request.JoinProperties);
     });
-    Enter(connection, found != _rooms.end() ? *found : AddRoom(Base::Guid::NewGuid(), gameParametersId),
-          request.JoinProperties);
+    Enter<Response>(connection, found != _rooms.end() ? *found : AddRoom(Base::Guid::NewGuid(), gameParametersId),
+                    request.JoinProperties);
 }
 
+template <class Response>
 void GameHost::Join(Connection& connection, const JoinRoomRequest& request) {
     const std::shared_ptr<HostedRoom> room = FindRoom(request.RoomId);
     if (!room || !room->Admits(request.Properties)) throw Base::InvalidOperationError("No such room is open");
-    Enter(connection, room, request.Properties);
+    Enter<Response>(connection, room, request.Properties);
 }
 
+template <class Response>
 void GameHost::Enter(Connection& connection, std::shared_ptr<HostedRoom> room,
                      const PropertyDictionary& joinProperties) {
-    room->Join(connection.SessionId, connection.Peer, joinProperties);
+    auto accepted = std::make_shared<Response>();
+    if constexpr (requires { accepted->RoomId; }) accepted->RoomId = room->GetRoomId();
+    const auto refused = [this, sessionId = connection.SessionId, peer = connection.Peer,
+                          weakRoom = std::weak_ptr(room)](const std::exception& error) {
+        Refuse<Response>(peer, error.what());
+        const std::scoped_lock lock(_refusedMutex);
+        _refused.emplace_back(sessionId, weakRoom);
+    };
+    room->Join(connection.SessionId, connection.Peer, joinProperties, {std::move(accepted), refused});
     connection.Room = std::move(room);
+}
+
+template <class Response>
+void GameHost::Refuse(const PeerHandle& peer, const std::string& reason) {
+    _logger->Info(fmt::format("[DevServer] A join was refused: {}", reason));
+    Response response;
+    response.SetError(reason);
+    _outbox.SendFrameworkMessage(response, peer);
 }
 
 std::shared_ptr<HostedRoom> GameHost::FindRoom(Base::Guid roomId) const {
@@ -230,8 +277,9 @@ std::shared_ptr<HostedRoom> GameHost::FindRoom(Base::Guid roomId) const {
 }
 
 std::shared_ptr<HostedRoom> GameHost::AddRoom(Base::Guid roomId, int gameParametersId) {
-    const HostedRoom::Services services{*_roomLogger, _schedulers, _storage, _outbox};
-    return _rooms.emplace_back(std::make_shared<HostedRoom>(services, roomId, gameParametersId));
+    if (_rooms.size() >= kRoomsServed) throw Base::InvalidOperationError("The server is full");
+    const HostedRoom::Services services{*_roomLogger, _schedulers, _storage};
+    return _rooms.emplace_back(std::make_shared<HostedRoom>(services, roomId, gameParametersId, _roomCapacity));
 }
 
 }  // namespace DevServer

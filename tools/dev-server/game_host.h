@@ -23,8 +23,8 @@ namespace DevServer {
 /// The game server: it takes each connection through greeting, authorization and a join, and from then on passes its
 /// messages to its room.
 ///
-/// Safe from any thread. One lock covers the tick and every call, so the rooms are entered one call at a time; their
-/// timers never take it.
+/// Safe from any thread. One lock covers the tick and every call; the rooms' timers never take it, and it never waits
+/// for a room: what the tick hands a room is posted to it, so a room stuck in a send holds up no other.
 class GameHost {
 public:
     /// Listens and ticks until `Stop`.
@@ -43,6 +43,7 @@ public:
 
 private:
     struct Connection {
+        Velmor::EndPoint Remote;
         Velmor::PeerHandle Peer;
         /// What the room's error lines are summarised under while it handles this connection.
         std::string LogSender;
@@ -64,10 +65,17 @@ private:
     void Authorize(Connection& connection, const Velmor::AuthorizationRequest& request);
     template <class Request, class Response>
     void AnswerJoin(Connection& connection, Velmor::ByteSpan request);
+    template <class Response>
     void Join(Connection& connection, const Velmor::DirectJoinRandomRoomRequest& request);
+    template <class Response>
     void Join(Connection& connection, const Velmor::JoinRoomRequest& request);
-    static void Enter(Connection& connection, std::shared_ptr<HostedRoom> room,
-                      const Velmor::PropertyDictionary& joinProperties);
+    template <class Response>
+    void Enter(Connection& connection, std::shared_ptr<HostedRoom> room,
+               const Velmor::PropertyDictionary& joinProperties);
+    template <class Response>
+    void Refuse(const Velmor::PeerHandle& peer, const std::string& reason);
+    /// Those whose join a room's rules refused may try again.
+    void ForgetRefusedJoins();
 
     std::shared_ptr<HostedRoom> FindRoom(Base::Guid roomId) const;
     std::shared_ptr<HostedRoom> AddRoom(Base::Guid roomId, int gameParametersId);
@@ -79,11 +87,17 @@ private:
     const std::shared_ptr<Velmor::SummarizingLogger> _roomLogger;
     const Velmor::BinarySerializer _serializer;
     Velmor::TaskSchedulerFactory _schedulers;
+    const std::shared_ptr<Platform::IUdpTransport> _transport;
     Shared::Data::FixedStorageContainer _storage;
-    Platform::UdpTransport _transport;
     // Shared with the connections' senders, which the outbox calls on a timer thread.
     const std::shared_ptr<Velmor::IReliableSock> _socket;
     Outbox _outbox;
+
+    const int _roomCapacity;
+
+    // Before the rooms, whose rules may report a refusal until they end.
+    std::mutex _refusedMutex;
+    std::vector<std::pair<Base::Guid, std::weak_ptr<HostedRoom>>> _refused;
 
     mutable std::mutex _mutex;
     std::vector<std::shared_ptr<HostedRoom>> _rooms;

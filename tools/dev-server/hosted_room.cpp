@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "framework/logging/log_summarizer.h"
+
 namespace DevServer {
 
 using namespace Shared::Gameplay;
 using namespace Velmor;
 
-HostedRoom::HostedRoom(const Services& services, Base::Guid roomId, int gameParametersId)
+HostedRoom::HostedRoom(const Services& services, Base::Guid roomId, int gameParametersId, int capacity)
     : _roomId(roomId),
       _gameParametersId(gameParametersId),
-      _outbox(services.Outbox),
+      _capacity(capacity),
+      _outbox(services.Schedulers),
       _scheduler(services.Schedulers.GetTaskScheduler()),
       _bridge(services.Logger, *this, *this, *this, *_scheduler, services.Storage) {
     try {
@@ -29,41 +32,74 @@ bool HostedRoom::Admits(const PropertyDictionary& joinProperties) const {
     const std::optional<std::string> playerId = GetString(joinProperties, JoinProperty::PlayerId);
     const auto isSamePlayer = [&](const auto& entry) { return playerId && entry.second.PlayerId == playerId; };
     const std::scoped_lock lock(_membersMutex);
-    return _isOpen && std::ranges::none_of(_members, isSamePlayer);
+    return _isOpen && std::ssize(_members) < _capacity && std::ranges::none_of(_members, isSamePlayer);
 }
 
-void HostedRoom::Join(const Base::Guid& sessionId, PeerHandle peer, const PropertyDictionary& joinProperties) {
+bool HostedRoom::IsFinished() const {
+    const std::scoped_lock lock(_membersMutex);
+    return _isFinished && _members.empty();
+}
+
+void HostedRoom::CheckFinished() {
+    _bridge.Post([this] { _isFinished = _bridge.IsGameFinished(); });
+}
+
+void HostedRoom::Join(const Base::Guid& sessionId, PeerHandle peer, const PropertyDictionary& joinProperties,
+                      JoinAnswers answers) {
     {
         const std::scoped_lock lock(_membersMutex);
         _members.Add(sessionId, {std::move(peer), GetString(joinProperties, JoinProperty::PlayerId)});
     }
+    _bridge.Post([this, sessionId, joinProperties, answers = std::move(answers)] {
+        TakeIn(sessionId, joinProperties, answers);
+    });
+}
+
+void HostedRoom::TakeIn(const Base::Guid& sessionId, const PropertyDictionary& joinProperties,
+                        const JoinAnswers& answers) {
+    const PeerHandle peer = Enter(sessionId);
+    if (!peer) return;
     const bool wasOpen = _isOpen;
     try {
         _bridge.ProcessNewPlayer(sessionId, joinProperties);
-    } catch (...) {
+    } catch (const std::exception& refusal) {
         RemoveMember(sessionId);
         // The rules may have closed the room for a last player who never came.
         _isOpen = wasOpen;
-        throw;
+        return answers.Refused(refusal);
     }
+    _outbox.SendFrameworkMessage(*answers.Accepted, peer);
 }
 
-void HostedRoom::Leave(const Base::Guid& sessionId, const Payload& reason) {
+void HostedRoom::Leave(const Base::Guid& sessionId, const Payload& reason, std::string logSender) {
     RemoveMember(sessionId);
-    _bridge.ProcessPlayerDisconnected(sessionId, reason);
+    PostAs(std::move(logSender), [this, sessionId, reason] { _bridge.ProcessPlayerDisconnected(sessionId, reason); });
+}
+
+void HostedRoom::Receive(std::shared_ptr<const MessageBase> message, const Base::Guid& sessionId,
+                         std::string logSender) {
+    PostAs(std::move(logSender),
+           [this, message = std::move(message), sessionId] { _bridge.ProcessMessage(*message, sessionId); });
+}
+
+void HostedRoom::PostAs(std::string logSender, std::function<void()> work) {
+    _bridge.Post([logSender = std::move(logSender), work = std::move(work)] {
+        const SummarizingLogger::Sender sender(logSender);
+        work();
+    });
 }
 
 int HostedRoom::Send(const MessageBase& message, const Base::Guid& sessionId) {
     const std::scoped_lock lock(_membersMutex);
     const Member* member = _members.Find(sessionId);
-    return member ? _outbox.SendRoomMessage(message, member->Peer) : 0;
+    return member && member->IsIn ? _outbox.SendRoomMessage(message, member->Peer) : 0;
 }
 
 int HostedRoom::SendToAll(const MessageBase& message, const Base::Guid& exceptionSessionId) {
     const std::scoped_lock lock(_membersMutex);
     int length = 0;
     for (const auto& [sessionId, member] : _members) {
-        if (sessionId != exceptionSessionId) length = _outbox.SendRoomMessage(message, member.Peer);
+        if (member.IsIn && sessionId != exceptionSessionId) length = _outbox.SendRoomMessage(message, member.Peer);
     }
     return length;
 }
@@ -72,9 +108,24 @@ std::optional<int> HostedRoom::GetRoomProperty(std::uint8_t key) const {
     return key == RoomProperty::GameParametersId ? std::optional(_gameParametersId) : std::nullopt;
 }
 
-void HostedRoom::RemoveMember(const Base::Guid& sessionId) {
+PeerHandle HostedRoom::Enter(const Base::Guid& sessionId) {
     const std::scoped_lock lock(_membersMutex);
-    _members.Remove(sessionId);
+    Member* member = _members.Find(sessionId);
+    if (!member) return nullptr;
+    member->IsIn = true;
+    return member->Peer;
+}
+
+void HostedRoom::RemoveMember(const Base::Guid& sessionId) {
+    PeerHandle peer;
+    {
+        const std::scoped_lock lock(_membersMutex);
+        const Member* member = _members.Find(sessionId);
+        if (!member) return;
+        peer = member->Peer;
+        _members.Remove(sessionId);
+    }
+    _outbox.Forget(peer);
 }
 
 }  // namespace DevServer

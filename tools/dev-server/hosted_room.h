@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -12,8 +13,9 @@ namespace DevServer {
 
 /// One room of the real rules, and who is in it. The rules decide everything; this only carries their messages.
 ///
-/// The host calls it one call at a time. The room's timers send meanwhile, so the members have a lock of their own,
-/// which is never held during a call into the rules.
+/// Safe from any thread, and it never waits for the room: what the host hands in is posted to the rules, which take it
+/// in order once their lock is free. A room whose sends are slow so holds up only itself. Its members, and its outbox,
+/// have locks of their own, which are never held during a call into the rules nor across a send.
 class HostedRoom final : private Shared::Gameplay::IRoomContextApi,
                          private Shared::Gameplay::ISendManagerApi,
                          private Shared::Gameplay::IRoomPropertiesContainerApi {
@@ -23,31 +25,43 @@ public:
         Velmor::IVelmorLogger& Logger;
         Velmor::ITaskSchedulerFactory& Schedulers;
         Shared::Data::IStorageContainer& Storage;
-        DevServer::Outbox& Outbox;
+    };
+    /// How a join ends.
+    struct JoinAnswers {
+        /// Sent once the player is in, after whatever the rules sent it meanwhile.
+        std::shared_ptr<const Velmor::MessageBase> Accepted;
+        /// Called with the rules' error, under the room's lock.
+        std::function<void(const std::exception&)> Refused;
     };
 
-    /// Starts the room, or raises the rules' error.
-    HostedRoom(const Services& services, Base::Guid roomId, int gameParametersId);
+    /// Starts the room, or raises the rules' error. It holds `capacity` players at most.
+    HostedRoom(const Services& services, Base::Guid roomId, int gameParametersId, int capacity);
     ~HostedRoom() override;
 
     Base::Guid GetRoomId() const override { return _roomId; }
     int GameParametersId() const { return _gameParametersId; }
-    /// False when the room is closed, and when it holds that player already: a client would take its own earlier
-    /// attempt for itself.
+    /// False when the room is closed or full, and when it holds that player already: a client would take its own
+    /// earlier attempt for itself.
     bool Admits(const Velmor::PropertyDictionary& joinProperties) const;
-    bool IsFinished() { return _bridge.IsGameFinished(); }
+    /// As last checked (see `CheckFinished`), and with nobody joining since.
+    bool IsFinished() const;
+    /// Asks the rules again, for `IsFinished`.
+    void CheckFinished();
 
-    /// Leaves no member behind when the rules raise an error.
-    void Join(const Base::Guid& sessionId, Velmor::PeerHandle peer, const Velmor::PropertyDictionary& joinProperties);
-    void Leave(const Base::Guid& sessionId, const Velmor::Payload& reason);
-    void Receive(const Velmor::MessageBase& message, const Base::Guid& sessionId) {
-        _bridge.ProcessMessage(message, sessionId);
-    }
+    /// The player counts as a member at once. The rules take it in later; if they refuse it, it is a member no more.
+    void Join(const Base::Guid& sessionId, Velmor::PeerHandle peer, const Velmor::PropertyDictionary& joinProperties,
+              JoinAnswers answers);
+    /// The rules' error lines on these two are summarised under `logSender`.
+    void Leave(const Base::Guid& sessionId, const Velmor::Payload& reason, std::string logSender);
+    void Receive(std::shared_ptr<const Velmor::MessageBase> message, const Base::Guid& sessionId,
+                 std::string logSender);
 
 private:
     struct Member {
         Velmor::PeerHandle Peer;
         std::optional<std::string> PlayerId;
+        /// The rules know it, so it hears the room.
+        bool IsIn = false;
     };
 
     void Open() override { _isOpen = true; }
@@ -62,12 +76,21 @@ private:
 
     std::optional<int> GetRoomProperty(std::uint8_t key) const override;
 
+    void PostAs(std::string logSender, std::function<void()> work);
+    /// Under the room's lock.
+    void TakeIn(const Base::Guid& sessionId, const Velmor::PropertyDictionary& joinProperties,
+                const JoinAnswers& answers);
+    /// The member's peer, unless it has gone.
+    Velmor::PeerHandle Enter(const Base::Guid& sessionId);
     void RemoveMember(const Base::Guid& sessionId);
 
     const Base::Guid _roomId;
     const int _gameParametersId;
-    Outbox& _outbox;
+    const int _capacity;
+    // Its own, so that a slow send here delays no other room's.
+    Outbox _outbox;
     std::atomic<bool> _isOpen = false;
+    std::atomic<bool> _isFinished = false;
 
     mutable std::mutex _membersMutex;
     Base::OrderedMap<Base::Guid, Member> _members;

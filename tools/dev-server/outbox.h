@@ -6,6 +6,8 @@
 namespace DevServer {
 
 /// Batches what the server sends, as the client does. Safe from any thread.
+///
+/// Its sends take one thread of the pool at a time: a send that is slow delays what waits here, and nothing else.
 class Outbox {
 public:
     explicit Outbox(Velmor::ITaskSchedulerFactory& schedulers) : _packets(schedulers, _config) {

@@ -26,6 +26,8 @@ struct ServerOptions {
     Platform::NetworkFaults Faults;
     /// In place of the game's own static data.
     std::shared_ptr<const Shared::Data::DataStorage> Storage;
+    /// In place of loopback sockets on the settings above.
+    std::shared_ptr<Platform::IUdpTransport> Transport;
 };
 
 }  // namespace DevServer

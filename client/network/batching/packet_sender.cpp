@@ -9,14 +9,17 @@
 namespace Velmor {
 
 struct PacketBatchSender::Queues {
-    // Re-entrant: a peer that fails to send may have itself cleaned up.
+    // Never held across a send, which may be slow: whoever adds a packet meanwhile may hold a room's lock.
     std::recursive_mutex Sync;
     Base::OrderedMap<PeerHandle, std::unique_ptr<IPacketQueue>> PeerToPackets;
+    /// Held by the tick that sends. One that finds it held returns at once, so a slow send holds one thread.
+    std::mutex Sending;
 
     /// An error ends the tick and loses its packet; the others wait for the next.
     void Flush() {
+        const std::unique_lock sending(Sending, std::try_to_lock);
+        if (!sending) return;
         for (const PeerHandle& peer : Peers()) {
-            const std::scoped_lock lock(Sync);
             while (const auto packet = TryDequeue(peer)) peer->Send(*packet);
         }
     }
@@ -27,6 +30,7 @@ struct PacketBatchSender::Queues {
     }
 
     std::unique_ptr<PacketInfo> TryDequeue(const PeerHandle& peer) {
+        const std::scoped_lock lock(Sync);
         const auto* queue = PeerToPackets.Find(peer);
         return queue ? (*queue)->TryDequeue() : nullptr;
     }

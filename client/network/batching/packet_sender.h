@@ -12,7 +12,7 @@ class IPeerSender {
 public:
     virtual ~IPeerSender() = default;
 
-    /// Called on a timer thread, under the packet sender's lock.
+    /// Called on a timer thread, one packet at a time, and never under the packet sender's lock.
     virtual void Send(const IPacketInfo& packetInfo) = 0;
     virtual int Mtu() const = 0;
 };

@@ -65,6 +65,9 @@ public:
     virtual void Send(const EndPoint& endPoint, ByteSpan data, DeliveryOptions options) = 0;
     /// False for an unknown peer.
     virtual bool DisconnectPeer(const EndPoint& endPoint, ByteSpan data = {}) = 0;
+    /// Keeps a peer that has proved itself, as `IUdpHost::Admit` does; the others are dropped soon after they connect.
+    /// False for an unknown peer, and when the server is full.
+    virtual bool AdmitPeer(const EndPoint& endPoint) = 0;
 };
 
 /// The socket on the platform's reliable UDP, which knows and checks the connection key.
@@ -93,6 +96,7 @@ public:
     std::uint16_t LocalPort() const override { return _host->LocalPort(); }
     void Send(const EndPoint& endPoint, ByteSpan data, DeliveryOptions options) override;
     bool DisconnectPeer(const EndPoint& endPoint, ByteSpan data = {}) override;
+    bool AdmitPeer(const EndPoint& endPoint) override { return IsAccepted(endPoint) && _host->Admit(endPoint); }
 
 private:
     void Raise(Platform::UdpEvent event);

@@ -74,6 +74,7 @@ private:
         std::uint16_t LocalPort() const override { return 0; }
         bool Send(const Platform::EndPoint&, Velmor::ByteSpan, Platform::UdpDelivery) override { return IsConnected; }
         bool Disconnect(const Platform::EndPoint&, Velmor::ByteSpan) override { return IsConnected; }
+        bool Admit(const Platform::EndPoint&) override { return IsConnected; }
         std::optional<Platform::UdpLinkInfo> LinkInfo(const Platform::EndPoint&) const override { return {}; }
 
         DistantServers& Servers;

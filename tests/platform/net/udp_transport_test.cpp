@@ -1,6 +1,8 @@
 #include "platform/net/udp_transport.h"
 
+#include <deque>
 #include <numeric>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,58 @@ TEST(UdpTransportTest, FiveSecondsOfSilenceEndAConnectAndAConnection) {
     advanceWithoutServer(1ms);
     EXPECT_EQ(connecting.Events.at(0).Reason, UdpDisconnectReason::ConnectFailed);
     EXPECT_EQ(connected.Events.at(1).Reason, UdpDisconnectReason::Timeout);
+}
+
+TEST(UdpTransportTest, AServerKeepsWhomItAdmitsAndMakesThoseThatWaitIdleGiveWayToNewcomers) {
+    Base::ManualTime time;
+    Side server({.MaxConnections = 1, .MaxPendingConnections = 2});
+    std::deque<Side> clients(5);
+    Side& admitted = clients[0];
+    Side& talking = clients[1];
+    Side& idle = clients[2];
+    Side& early = clients[3];
+    Side& newcomer = clients[4];
+    const auto ended = [&server] {
+        std::set<EndPoint> remotes;
+        for (const UdpEvent& event : server.Events) {
+            if (event.Type == Kind::Disconnected && event.Reason == UdpDisconnectReason::Timeout)
+                remotes.insert(event.Remote);
+        }
+        return remotes;
+    };
+    const auto turnedAway = [&](Side& client) {
+        client.Host->Connect(server.Address());
+        return Exchange(client, server, [&] { return client.Saw(Kind::Disconnected); });
+    };
+
+    ASSERT_TRUE(Connect(admitted, server));
+    EXPECT_TRUE(server.Host->Admit(admitted.Address()));
+    ASSERT_TRUE(Connect(talking, server));
+    EXPECT_FALSE(server.Host->Admit(talking.Address())) << "the server is full";
+    talking.Host->Send(server.Address(), Bytes{1}, UdpDelivery::ReliableUnordered);
+    ASSERT_TRUE(Exchange(talking, server, [&] { return server.Saw(Kind::Received); }));
+    ASSERT_TRUE(Connect(idle, server));
+    EXPECT_TRUE(turnedAway(early)) << "both that wait are in their grace";
+
+    time.Advance(1s);
+    ASSERT_TRUE(Connect(newcomer, server));
+    ASSERT_TRUE(Exchange(idle, server, [&] { return idle.Saw(Kind::Disconnected); }));
+    EXPECT_EQ(ended(), std::set{idle.Address()}) << "the idle one gives way first";
+
+    time.Advance(UdpTimings().AdmissionTimeout - 1s);
+    ASSERT_TRUE(PollUntil([&] {
+        server.Poll();
+        for (Side& client : clients) client.Poll();
+        return talking.Saw(Kind::Disconnected);
+    }));
+    EXPECT_EQ(ended(), (std::set{talking.Address(), idle.Address()}));
+    time.Advance(1s);
+    ASSERT_TRUE(PollUntil([&] {
+        server.Poll();
+        for (Side& client : clients) client.Poll();
+        return newcomer.Saw(Kind::Disconnected);
+    }));
+    EXPECT_TRUE(admitted.Saw(Kind::Connected));
 }
 
 TEST(UdpTransportTest, OnABadNetworkReliableDataAndTheCloseArriveExactlyOnce) {

@@ -1,3 +1,5 @@
+#include <condition_variable>
+
 #include "client/network/backend/client_storage_container.h"
 #include "client/network/routes/route_provider.h"
 #include "tests/support/scripted_http_server.h"
@@ -15,6 +17,70 @@ using Testing::SmallCatalogue::kOnline;
 
 constexpr std::string_view kLostWhileJoining =
     "Client disconnected: Velmor.ReliableUdpAdapter.ReliableUdpDisconnectInfo";
+
+/// Loopback sockets, except that a server's sends to the client that connected last wait from `Hold` to `Release`.
+class HeldSends final : public Platform::IUdpTransport {
+public:
+    std::unique_ptr<Platform::IUdpHost> CreateHost(const Platform::UdpTimings& timings) override {
+        return std::make_unique<Host>(_inner.CreateHost(timings), *this);
+    }
+    std::vector<Platform::IpAddress> Resolve(const std::string& hostName) override { return _inner.Resolve(hostName); }
+
+    void Hold() {
+        const std::scoped_lock lock(_mutex);
+        _held = _last;
+    }
+    /// A send waits.
+    bool IsHolding() const { return _waiting > 0; }
+    void Release() {
+        const std::scoped_lock lock(_mutex);
+        _held.reset();
+        _released.notify_all();
+    }
+
+private:
+    class Host final : public Platform::IUdpHost {
+    public:
+        Host(std::unique_ptr<Platform::IUdpHost> inner, HeldSends& sends) : _inner(std::move(inner)), _sends(sends) {}
+
+        void Listen(std::uint16_t port) override { _inner->Listen(port); }
+        void Connect(const Platform::EndPoint& server) override { _inner->Connect(server); }
+        std::uint16_t LocalPort() const override { return _inner->LocalPort(); }
+        std::optional<Platform::UdpEvent> Poll() override {
+            auto event = _inner->Poll();
+            const std::scoped_lock lock(_sends._mutex);
+            if (event && event->Type == Platform::UdpEvent::Kind::Connected) _sends._last = event->Remote;
+            return event;
+        }
+        bool Send(const Platform::EndPoint& remote, Velmor::ByteSpan data, Platform::UdpDelivery delivery) override {
+            std::unique_lock lock(_sends._mutex);
+            ++_sends._waiting;
+            _sends._released.wait(lock, [&] { return remote != _sends._held; });
+            --_sends._waiting;
+            lock.unlock();
+            return _inner->Send(remote, data, delivery);
+        }
+        bool Disconnect(const Platform::EndPoint& remote, Velmor::ByteSpan data) override {
+            return _inner->Disconnect(remote, data);
+        }
+        bool Admit(const Platform::EndPoint& remote) override { return _inner->Admit(remote); }
+        std::optional<Platform::UdpLinkInfo> LinkInfo(const Platform::EndPoint& remote) const override {
+            return _inner->LinkInfo(remote);
+        }
+        void Close() override { _inner->Close(); }
+
+    private:
+        const std::unique_ptr<Platform::IUdpHost> _inner;
+        HeldSends& _sends;
+    };
+
+    Platform::UdpTransport _inner;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    std::optional<Platform::EndPoint> _last;
+    std::optional<Platform::EndPoint> _held;
+    std::atomic<int> _waiting = 0;
+};
 
 class FailureTest : public Testing::LoopbackTest {
 protected:
@@ -128,6 +194,23 @@ TEST_F(FailureTest, ABrokenWebServerFailsTheRefreshAndTheDownloadAndNothingElse)
 
     EXPECT_EQ(ann.Client.Service<ClientStorageContainer>().GetStorage(), nullptr);
     ExpectTheNextBattleWorks(ann);
+}
+
+TEST_F(FailureTest, ARoomStuckInASendHoldsUpNoOtherConnectionNorRoom) {
+    const auto held = std::make_shared<HeldSends>();
+    StartServer({.Transport = held});
+    LoopbackPlayer& ann = AddPlayer("Ann");
+    LoopbackPlayer& bob = AddPlayer("Bob");
+    Join(ann);
+    held->Hold();
+    const auto unanswered = ann.Client.Room().SendRequest<GetGameServerTimeResponse>(GetGameServerTimeRequest());
+    Until([&] { return held->IsHolding(); });
+
+    Join(bob, kOtherOnline);
+    EXPECT_NE(bob.Client.Room().RoomId(), ann.Client.Room().RoomId());
+    const auto players = Await(bob.Client.Room().SendRequest<GetAllPlayersResponse>(GetAllPlayersRequest()));
+    EXPECT_EQ(players.Records.size(), 1);
+    held->Release();
 }
 
 }  // namespace

@@ -65,13 +65,18 @@ protected:
                 .PairMatchMakerPort = Server->UdpPort()};
     }
 
-    /// Replaces the server. It plays the small catalogue, with brief attacks.
+    /// Replaces the server. It plays the small catalogue, with brief attacks, and a second online mode.
     void StartServer(DevServer::ServerOptions options = {}) {
         const auto storage = std::make_shared<Shared::Data::DataStorage>(SmallCatalogue::Load());
         storage->Characters.At(SmallCatalogue::kSheepKind).FuckedTimeMs = 200;
+        Shared::Data::GameParameters otherOnline = storage->GameParameters.At(SmallCatalogue::kOnline);
+        otherOnline.Id = kOtherOnline;
+        storage->GameParameters.Add(otherOnline);
         options.Storage = storage;
         Server.emplace(options);
     }
+
+    static constexpr int kOtherOnline = 3;
 
     LoopbackPlayer& AddPlayer(std::string name, ConnectType connectType = ConnectType::Cluster,
                               Platform::UdpSettings udp = {}) {

@@ -12,6 +12,7 @@
 #include "framework/messages/session_messages.h"
 #include "framework/rooms/join_info.h"
 #include "framework/rooms/matchmaking_messages.h"
+#include "shared/model/room/requests.h"
 #include "shared/rules/host/host_apis.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
@@ -101,7 +102,8 @@ private:
     void OnPacket(const Platform::EndPoint& client, const Velmor::DataPacket& packet) {
         for (Velmor::BatchReader reader(*packet.Buffer, 0); const auto place = reader.Next();) {
             const std::uint8_t code = packet.Buffer->at(place->Offset);
-            if (code == Velmor::VelmorOperationCode::Authorization) Send(client, Velmor::AuthorizationResponse());
+            if (code == Velmor::VelmorOperationCode::Authorization && _socket.AdmitPeer(client))
+                Send(client, Velmor::AuthorizationResponse());
             if (code == Velmor::VelmorOperationCode::EnterMatchMaking) {
                 Send(client, Velmor::EnterMatchMakingResponse(Velmor::MatchMakingErrorCode::OK));
                 Send(client, Velmor::JoinInfoEvent(_joinInfo));
@@ -300,6 +302,38 @@ TEST_F(ServerTest, DoesNotShareAPortWithAnotherServer) {
     EXPECT_THROW(DevServer::Server({.UdpPort = Server->UdpPort()}), Base::Error);
 }
 
+/// Peers that present the key and then never say a word, each on a socket of its own. A thread keeps them answering
+/// as their transport does.
+class IdlePeers {
+public:
+    IdlePeers(std::uint16_t port, int count)
+        : _thread([this, port, count](const std::stop_token& stop) { Run(port, count, stop); }) {}
+
+    int Connected() const { return _connected; }
+    /// Dropped, or never let in.
+    int Ended() const { return _ended; }
+
+private:
+    void Run(std::uint16_t port, int count, const std::stop_token& stop) {
+        Platform::UdpTransport transport;
+        std::vector<std::unique_ptr<Platform::IUdpHost>> hosts;
+        for (int i = 0; i < count; ++i)
+            hosts.emplace_back(transport.CreateHost())->Connect({Platform::kLoopbackAddress, port});
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms)) {
+            for (const auto& host : hosts) {
+                while (const auto event = host->Poll()) {
+                    if (event->Type == Platform::UdpEvent::Kind::Connected) ++_connected;
+                    if (event->Type == Platform::UdpEvent::Kind::Disconnected) ++_ended;
+                }
+            }
+        }
+    }
+
+    std::atomic<int> _connected = 0;
+    std::atomic<int> _ended = 0;
+    std::jthread _thread;
+};
+
 /// The server as a process of its own, with the game's static data, and a player in one of its rooms.
 class ProgramTest : public Testing::LoopbackTest {
 protected:
@@ -308,19 +342,50 @@ protected:
         int udpPort = 0;
         ASSERT_EQ(std::sscanf(Process.ReadLine().value().c_str(), "listening http=%d udp=%d", &httpPort, &udpPort), 2);
         HttpPort = static_cast<std::uint16_t>(httpPort);
-        Ann = &AddPlayer("Ann", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", httpPort)}});
+        UdpPort = static_cast<std::uint16_t>(udpPort);
+        Ann = &AddPlayer("Ann");
         Join(*Ann);
+    }
+
+    LoopbackPlayer& AddPlayer(std::string name) {
+        return LoopbackTest::AddPlayer(std::move(name),
+                                       {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", HttpPort)}});
+    }
+
+    /// How long a player who knows the way takes from asking to join to a character of its own. It tries to join
+    /// three times, a second apart, as the game does.
+    std::chrono::steady_clock::duration JoinAndSpawn(LoopbackPlayer& player) {
+        using namespace Shared::Data;
+        const auto start = std::chrono::steady_clock::now();
+        for (int attempt = 1;; ++attempt) {
+            try {
+                Await(player.Client.Connect(kOnline, player.Name));
+                break;
+            } catch (const std::exception&) {
+                if (attempt == 3) throw;
+            }
+            const auto retry = std::chrono::steady_clock::now() + 1s;
+            Until([&] { return std::chrono::steady_clock::now() >= retry; });
+        }
+        player.Listen<SpawnedEvent>();
+        Code::Network::IRoomApi& room = player.Client.Room();
+        Await(room.SendRequest<GetAllPlayersResponse>(GetAllPlayersRequest()));
+        Await(room.SendRequest<GetGameServerTimeResponse>(GetGameServerTimeRequest()));
+        room.SendEvent(PlayerIsReadyToSpawnEvent(Testing::SmallCatalogue::kRamKind, false, false));
+        Until([&] { return !player.Heard<SpawnedEvent>().empty(); });
+        return std::chrono::steady_clock::now() - start;
     }
 
     Base::ChildProcess Process{{std::filesystem::read_symlink("/proc/self/exe").replace_filename("ridiver-dev-server"),
                                 "--http-port", "0", "--udp-port", "0"}};
     LoopbackPlayer* Ann = nullptr;
     std::uint16_t HttpPort = 0;
+    std::uint16_t UdpPort = 0;
 };
 
 TEST_F(ProgramTest, NoPlayerPutsAnothersRamWhereLagCantExplain) {
     using namespace Shared::Data;
-    LoopbackPlayer& bob = AddPlayer("Bob", {.Settings = {.RouterUrl = fmt::format("http://127.0.0.1:{}", HttpPort)}});
+    LoopbackPlayer& bob = AddPlayer("Bob");
     Join(bob);
     bob.Listen<SpawnedEvent, AttackEvent>();
     const auto spawn = [&](LoopbackPlayer& player) {
@@ -349,6 +414,24 @@ TEST_F(ProgramTest, NoPlayerPutsAnothersRamWhereLagCantExplain) {
     // One channel keeps their order, so the refused ones would have come first.
     Until([&] { return !bob.Heard<AttackEvent>().empty(); });
     EXPECT_EQ(bob.Heard<AttackEvent>().front().PositionX, place.X + 1);
+}
+
+TEST_F(ProgramTest, AThousandIdleConnectionsKeepNobodyOutAndAreDroppedSoon) {
+    constexpr int kIdle = 1000;
+    LoopbackPlayer& bob = AddPlayer("Bob");
+    LoopbackPlayer& cat = AddPlayer("Cat");
+    for (LoopbackPlayer* player : {&bob, &cat}) {
+        ASSERT_EQ(RefreshRoute(*player), Code::Network::RouteRefreshingResult::ReceivedSuccessfully);
+        ASSERT_TRUE(DownloadStorage(*player));
+    }
+
+    const IdlePeers idle(UdpPort, kIdle);
+    Until([&] { return idle.Connected() >= 100; });
+    EXPECT_LT(JoinAndSpawn(bob), 5s) << "during the flood";
+    EXPECT_LT(idle.Ended(), kIdle) << "the flood is not over yet";
+    Until([&] { return idle.Ended() == kIdle; });
+    EXPECT_LT(JoinAndSpawn(cat), 5s) << "after it";
+    EXPECT_TRUE(Ann->Client.Status().IsConnectedToRoom());
 }
 
 TEST_F(ProgramTest, SaysGoodbyeAndStopsOnSigterm) {

@@ -54,7 +54,8 @@ private:
     void OnPacket(const EndPoint& client, const DataPacket& packet) {
         for (BatchReader reader(*packet.Buffer, 0); const auto place = reader.Next();) {
             const ByteSpan message = Slice(*packet.Buffer, place->Offset, place->Length);
-            if (message[0] == VelmorOperationCode::Authorization) Send(client, FromHex("0a 00 00"));
+            if (message[0] == VelmorOperationCode::Authorization && _socket.AdmitPeer(client))
+                Send(client, FromHex("0a 00 00"));
             if (message[0] == VelmorOperationCode::JoinRandomRoom) Send(client, FromHex("17 00 00 00"));
             if (message[0] == VelmorOperationCode::Bundle) Send(client, message);
         }
