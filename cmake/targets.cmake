@@ -1,9 +1,9 @@
 # Two precompiled headers serve the whole build: one for the product and one, with GoogleTest, for the tests.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled PRIVATE cmake/precompiled.h)
+target_precompile_headers(precompiled PRIVATE <cmake/precompiled.h>)
 add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled_tests PRIVATE cmake/precompiled.h <gtest/gtest.h>)
+target_precompile_headers(precompiled_tests PRIVATE <cmake/precompiled.h> <gtest/gtest.h>)
 target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 if(RIDIVER_PCH_LAUNCHER)
     set_target_properties(precompiled precompiled_tests PROPERTIES CXX_COMPILER_LAUNCHER "${RIDIVER_PCH_LAUNCHER}")
