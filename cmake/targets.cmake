@@ -67,7 +67,10 @@ function(ridiver_layer name)
     endif()
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main)
     target_precompile_headers(${name}_tests REUSE_FROM precompiled_tests)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 900)
+    # A parameterised test is named by its name generator alone: without NO_PRETTY_VALUES, ctest's name would end in
+    # a print of the parameter, bytes and all.
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name} TIMEOUT 900)
     add_dependencies(tests ${name}_tests)
 endfunction()
 
