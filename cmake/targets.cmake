@@ -11,8 +11,8 @@ endif()
 
 enable_testing()
 include(GoogleTest)
-# The `test` target runs them as ./test does, all cores at once, with the output of those that fail. ctest alone can't
-# be given a default of this kind.
+# The `test` target, which `cmake --workflow --preset release` builds last, is ctest with its own report of every test,
+# on all cores at once, with the output of those that fail. ctest alone can't be given a default of this kind.
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(CMAKE_CTEST_ARGUMENTS --parallel ${cores} --output-on-failure --no-tests=error)
 add_custom_target(tests)
