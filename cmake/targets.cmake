@@ -1,4 +1,6 @@
-# Two precompiled headers serve the whole build: one for the product and one, with GoogleTest, for the tests.
+# Two precompiled headers serve the whole build: one for the product and one, with GoogleTest, for the tests. Named in
+# angle brackets, a header stands in the wrapper that CMake writes as it is, not by its absolute path, which would set
+# apart in the cache each checkout's objects.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(precompiled PRIVATE <cmake/precompiled.h>)
