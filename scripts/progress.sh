@@ -4,8 +4,12 @@
 # gone at the end; elsewhere they are left out. Each line is passed on as it comes.
 set -uo pipefail
 pattern=$1 width=0 shown=false
+# The terminal's own width, which stty reads from it, not that of its type.
 if [[ -t 1 ]]; then
-    width=$(tput cols 2>/dev/null) || width=80
+    exec 3>&1
+    width=$(stty size <&3 2>/dev/null | cut -d' ' -f2)
+    exec 3>&-
+    [[ $width =~ ^[0-9]+$ ]] || width=80
 fi
 
 clear_row() {
