@@ -37,9 +37,10 @@ if(RIDIVER_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Paths under the checkout reach the cache relative to the build folder, the folder itself is left out, and the
+# Paths under the checkout reach the cache relative to the build folder, the folder itself is left out, the wrappers of
+# the precompiled headers include them through the include path, not by an absolute one (cmake/targets.cmake), and the
 # precompiled headers are hashed by what went into them (cmake/pch_checksum.sh): so build folders at the same depth,
-# in this checkout or another, share what they compile alike.
+# in this checkout or in another clone anywhere else, share what they compile alike.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

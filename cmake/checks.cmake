@@ -53,8 +53,11 @@ foreach(source ${fuzz_sources})
     endif()
 endforeach()
 
-# The lint's memory of the files that passed, on a small tree of its own.
+# The lint's memory of the files that passed, and the fuzz script's verdict, each on a small tree of its own; and the
+# names of this build's tests.
 if(NOT RIDIVER_SANITIZE)
     add_test(NAME tidy_cache COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/scripts/tidy_test.py)
-    set_tests_properties(tidy_cache PROPERTIES LABELS scripts)
+    add_test(NAME fuzz_script COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/scripts/fuzz_test.py)
+    add_test(NAME test_names COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/scripts/test_names_test.py ${PROJECT_BINARY_DIR})
+    set_tests_properties(tidy_cache fuzz_script test_names PROPERTIES LABELS scripts)
 endif()

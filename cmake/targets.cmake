@@ -1,9 +1,11 @@
-# Two precompiled headers serve the whole build: one for the product and one, with GoogleTest, for the tests.
+# Two precompiled headers serve the whole build: one for the product and one, with GoogleTest, for the tests. Named in
+# angle brackets, a header stands in the wrapper that CMake writes as it is, not by its absolute path, which would set
+# apart in the cache each checkout's objects.
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled PRIVATE cmake/precompiled.h)
+target_precompile_headers(precompiled PRIVATE <cmake/precompiled.h>)
 add_library(precompiled_tests OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled_tests PRIVATE cmake/precompiled.h <gtest/gtest.h>)
+target_precompile_headers(precompiled_tests PRIVATE <cmake/precompiled.h> <gtest/gtest.h>)
 target_link_libraries(precompiled_tests PRIVATE GTest::gtest)
 if(RIDIVER_PCH_LAUNCHER)
     set_target_properties(precompiled precompiled_tests PROPERTIES CXX_COMPILER_LAUNCHER "${RIDIVER_PCH_LAUNCHER}")
@@ -11,8 +13,8 @@ endif()
 
 enable_testing()
 include(GoogleTest)
-# The `test` target runs them as ./test does, all cores at once, with the output of those that fail. ctest alone can't
-# be given a default of this kind.
+# The `test` target, which `cmake --workflow --preset release` builds last, is ctest with its own report of every test,
+# on all cores at once, with the output of those that fail. ctest alone can't be given a default of this kind.
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(CMAKE_CTEST_ARGUMENTS --parallel ${cores} --output-on-failure --no-tests=error)
 add_custom_target(tests)
@@ -67,7 +69,10 @@ function(ridiver_layer name)
     endif()
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main)
     target_precompile_headers(${name}_tests REUSE_FROM precompiled_tests)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name} TIMEOUT 900)
+    # A parameterised test is named by its name generator alone: without NO_PRETTY_VALUES, ctest's name would end in
+    # a print of the parameter, bytes and all.
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${name} TIMEOUT 900)
     add_dependencies(tests ${name}_tests)
 endfunction()
 

@@ -13,7 +13,7 @@ flock 7
 scripts/setup.sh
 echo "== Building $* ($preset)"
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-# Away from a terminal ninja would print a line for each step: only what the steps say is shown.
-quiet=()
-[[ -t 1 ]] || quiet=(-- --quiet)
-cmake --build "build/$preset" --parallel "${RIDIVER_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --target "$@" "${quiet[@]}"
+# Only what the steps say is kept. Ninja's line for each step, the glob check among them, and CMake's own when it runs
+# again show on one row in a terminal, which is gone at the end.
+cmake --build "build/$preset" --parallel "${RIDIVER_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --target "$@" |
+    scripts/progress.sh '^\[[0-9]+/[0-9]+\] |^-- |^ninja: no work to do'

@@ -48,8 +48,12 @@ fuzz() {
     # libFuzzer's status lines start with the count of inputs run so far.
     local runs_done
     runs_done=$(grep -oE '^#[0-9]+' "$runs/log" | tail -n 1 || true)
-    "$program" -merge=1 "$corpus" "$runs/found" >"$runs/merge.log" 2>&1
-    local added=$(($(find "$corpus" -type f | wc -l) - before))
+    if ! "$program" -merge=1 "$corpus" "$runs/found" >"$runs/merge.log" 2>&1; then
+        echo "$name: the merge into $corpus failed: see $runs/merge.log"
+        return 1
+    fi
+    local added
+    added=$(($(find "$corpus" -type f | wc -l) - before))
     if ((status)); then
         local crash
         crash=$(find "$runs" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
@@ -60,12 +64,21 @@ fuzz() {
     echo "$name: ${runs_done#\#} runs, $added new in $corpus"
 }
 
+# Each target runs in a job of its own, with set -e still in force there: any step that fails, fails the target.
 jobs=${RIDIVER_JOBS:-$(nproc)}
+declare -A running=()
+failed=0
+# reap: waits for one job to end, and counts it if it failed.
+reap() {
+    local pid status=0
+    wait -n -p pid || status=$?
+    unset "running[$pid]"
+    ((status == 0)) || ((++failed))
+}
 for name in "${names[@]}"; do
-    while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
-    { fuzz "$name" || touch "build/fuzz/runs/$name/failed"; } &
+    while ((${#running[@]} >= jobs)); do reap; done
+    fuzz "$name" &
+    running[$!]=$name
 done
-wait
-status=0
-for name in "${names[@]}"; do [[ ! -e build/fuzz/runs/$name/failed ]] || status=1; done
-exit $status
+while ((${#running[@]})); do reap; done
+((failed == 0))

@@ -75,16 +75,27 @@ private:
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
 
-/// ALSA prints each step of a failed search for a device straight to standard error, eight lines on a machine with
-/// none. SDL loads it on demand, and would get the same library from us, so its errors can be turned off in advance.
-void QuietAlsa() {
+/// While it lasts, ALSA keeps its errors to itself. It prints each step of a failed search for a device straight to
+/// standard error, eight lines on a machine with none; once a device is open, its faults are worth reading. SDL loads
+/// the library on demand, and would get the same one from us, so its errors can be turned off in advance.
+class QuietAlsa {
+public:
+    QuietAlsa() { SetHandler(IgnoreAlsaError); }
+    ~QuietAlsa() { SetHandler(nullptr); }  // ALSA's own, which prints
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-    // Kept open for good: the library holds our handler.
-    static void* const library = dlopen("libasound.so.2", RTLD_NOW);
-    if (library == nullptr) return;
-    if (const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler")))
-        setHandler(IgnoreAlsaError);
-}
+
+    static void SetHandler(ErrorHandler handler) {
+        // Kept open for good, so that the library that holds the handler is the one that SDL finds.
+        static void* const library = dlopen("libasound.so.2", RTLD_NOW);
+        if (library == nullptr) return;
+        if (const auto set = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler")))
+            set(handler);
+    }
+};
 
 std::unique_ptr<ISoundDevice> PlayWithoutSound(const char* reason) {
     Base::Log::Info("Playing without sound: {}", reason);
@@ -94,7 +105,7 @@ std::unique_ptr<ISoundDevice> PlayWithoutSound(const char* reason) {
 }  // namespace
 
 std::unique_ptr<ISoundDevice> OpenSoundDevice() {
-    QuietAlsa();
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return PlayWithoutSound(SDL_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         const std::string reason = Mix_GetError();

@@ -14,6 +14,11 @@ using IpAddress = std::array<std::uint8_t, 4>;
 inline constexpr IpAddress kAnyAddress{0, 0, 0, 0};
 inline constexpr IpAddress kLoopbackAddress{127, 0, 0, 1};
 
+/// Where a development server on this machine listens unless told otherwise, and so where the game looks for one unless
+/// configured otherwise: its router and backend over HTTP, its game server over UDP.
+inline constexpr std::uint16_t kDevelopmentHttpPort = 7005;
+inline constexpr std::uint16_t kDevelopmentUdpPort = 7006;
+
 /// One end of a UDP connection.
 struct EndPoint {
     IpAddress Address{};

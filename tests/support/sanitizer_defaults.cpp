@@ -5,7 +5,11 @@
 // - SDL's pixel formats, which surfaces on any thread share and count under SDL's own spin lock: one thread frees what
 //   another made;
 // - the threads of Mesa's software rasteriser, which hand their work over through their own atomics.
-// Of these two libraries, only the races with the library itself on a side are excused.
+// These two are excused wherever either library stands in a report, a caller of ours below it included, as no
+// narrower form holds: neither is built with ThreadSanitizer, so the top frame of a race on their side is always the
+// interceptor of the allocator, memset or a lock that they called, never theirs, and `race_top` can't match it; and
+// `called_from_lib` stops the program when Mesa unloads its driver and, since it hides SDL's own unlocks, makes the
+// locks of X11 and GLX seem taken in both orders, so that every windowed run reports a deadlock that isn't there.
 extern "C" const char* __tsan_default_suppressions() {
     return "race:std::__exception_ptr::exception_ptr::_M_release\n"
            "race:std::runtime_error::~runtime_error\n"

@@ -6,13 +6,10 @@
 
 #include "base/log.h"
 #include "platform/application/termination_signals.h"
+#include "platform/net/end_point.h"
 #include "tools/dev-server/server.h"
 
 namespace {
-
-// Those of assets/config/settings.json.
-constexpr std::uint16_t kHttpPort = 7005;
-constexpr std::uint16_t kUdpPort = 7006;
 
 void Declare(CLI::App& app, DevServer::ServerOptions& options) {
     app.add_option("--http-port", options.HttpPort, "Of the router and the backend; 0 picks a free one")
@@ -37,7 +34,8 @@ int main(int argc, char** argv) {
     Platform::TerminationSignals::Hold();
 
     CLI::App app("A router, a backend and a game server on 127.0.0.1, to play online against while developing.");
-    DevServer::ServerOptions options{.HttpPort = kHttpPort, .UdpPort = kUdpPort};
+    DevServer::ServerOptions options{.HttpPort = Platform::kDevelopmentHttpPort,
+                                     .UdpPort = Platform::kDevelopmentUdpPort};
     Declare(app, options);
     CLI11_PARSE(app, argc, argv);
     try {

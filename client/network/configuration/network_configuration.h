@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/net/end_point.h"
+
 namespace Engine {
 template <class T>
 class Schema;
@@ -36,28 +38,24 @@ public:
     virtual std::uint16_t GetMatchMakerPort() const = 0;
 };
 
-// Where a development server listens unless told otherwise.
-inline constexpr std::uint16_t kDefaultHttpPort = 7005;
-inline constexpr std::uint16_t kDefaultUdpPort = 7006;
-
 /// The endpoints of every mode, as data. The defaults lead to a development server on this machine.
 struct NetworkSettings {
     Network::ConnectType ConnectType = Network::ConnectType::Cluster;
-    std::string RouterUrl = "http://127.0.0.1:" + std::to_string(kDefaultHttpPort);
+    std::string RouterUrl = "http://127.0.0.1:" + std::to_string(Platform::kDevelopmentHttpPort);
 
     // These also serve `Standalone`.
     std::string DebugServerBackendProtocol = "http";
     std::string DebugServerBackendAddress = "127.0.0.1";
-    std::uint16_t DebugServerBackendPort = kDefaultHttpPort;
+    std::uint16_t DebugServerBackendPort = Platform::kDevelopmentHttpPort;
     std::string DebugServerGameServerAddress = "127.0.0.1";
-    std::uint16_t DebugServerGameServerPort = kDefaultUdpPort;
-    std::uint16_t DebugServerGameServerHttpPort = kDefaultHttpPort;
+    std::uint16_t DebugServerGameServerPort = Platform::kDevelopmentUdpPort;
+    std::uint16_t DebugServerGameServerHttpPort = Platform::kDevelopmentHttpPort;
 
     std::string PairBackendProtocol = "http";
     std::string PairBackendAddress = "127.0.0.1";
-    std::uint16_t PairBackendPort = kDefaultHttpPort;
+    std::uint16_t PairBackendPort = Platform::kDevelopmentHttpPort;
     std::string PairMatchMakerAddress = "127.0.0.1";
-    std::uint16_t PairMatchMakerPort = kDefaultUdpPort;
+    std::uint16_t PairMatchMakerPort = Platform::kDevelopmentUdpPort;
 
     static void Describe(Engine::Schema<NetworkSettings>& schema);
 

@@ -78,7 +78,7 @@ TEST_F(ProjectInstallerTest, ConfigurationOverridesOnlyTheFieldsItNames) {
 
     const auto& network = Service<Network::INetworkConfiguration>();
     EXPECT_EQ(network.GetGameServerPort(), 9000);
-    EXPECT_EQ(network.GetGameServerHttpPort(), Network::kDefaultHttpPort);
+    EXPECT_EQ(network.GetGameServerHttpPort(), Platform::kDevelopmentHttpPort);
     EXPECT_EQ(Service<KitKeys>().AdSdkKey, "mine");
     EXPECT_FALSE(Service<KitKeys>().AnalyticsApiKey.empty());
 }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <utility>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
@@ -109,6 +111,19 @@ TEST_F(AudioSourceTest, MissingDeviceIsSilenceAndARealOneDecodesOurSounds) {
         Game.Log.Clear();
     }
     unsetenv("AUDIODEV");
+
+    // Once the search is over, ALSA's faults are its own to report again.
+    void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    ASSERT_NE(alsa, nullptr);
+    const auto openPcm = reinterpret_cast<int (*)(void**, const char*, int, int)>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(openPcm, nullptr);
+    void* pcm = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(openPcm(&pcm, "none-such", /*playback=*/0, 0), 0);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("none-such"), std::string::npos) << reported;
+    dlclose(alsa);
+
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Mixer.SetDevice(OpenSoundDevice());
     unsetenv("SDL_AUDIODRIVER");
