@@ -93,6 +93,11 @@ std::optional<Key> ToKey(SDL_Scancode code) {
     return std::nullopt;
 }
 
+std::optional<Key> ToShortcutKey(SDL_Keycode code) {
+    if (code == SDLK_a) return Key::A;
+    return ToKey(SDL_GetScancodeFromKey(code));
+}
+
 std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& windowToScreen) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -108,9 +113,13 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& window
             return WheelTurned{event.wheel.preciseY};
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const std::optional<Key> key = ToKey(event.key.keysym.scancode);
+            const SDL_Keysym& keys = event.key.keysym;
+            const bool control = (keys.mod & KMOD_CTRL) != 0;
+            // A shortcut goes by the letter that the layout prints, as in every other program.
+            const std::optional<Key> key =
+                control && event.type == SDL_KEYDOWN ? ToShortcutKey(keys.sym) : ToKey(keys.scancode);
             if (!key) return std::nullopt;
-            if (event.type == SDL_KEYDOWN) return KeyPressed{*key};
+            if (event.type == SDL_KEYDOWN) return KeyPressed{*key, control, (keys.mod & KMOD_SHIFT) != 0};
             return KeyReleased{*key};
         }
         case SDL_TEXTINPUT:
