@@ -89,7 +89,10 @@ void LabelsClearOfHud::LateUpdate() {
         if (isCovered) covered.emplace_back(*label);
         if (label->Enabled() == isCovered) label->SetEnabled(!isCovered);
     }
-    _hidden = std::move(covered);
+    // One that has gone out of sight with its node, such as a plot's sign once it is built, comes back with it.
+    for (const auto& label : std::exchange(_hidden, std::move(covered))) {
+        if (label && !label->Enabled() && std::ranges::find(_hidden, label) == _hidden.end()) label->SetEnabled(true);
+    }
 }
 
 void LabelsClearOfHud::OnDisable() {

@@ -262,6 +262,13 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
         return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
     };
 
+    const auto hiddenTexts = [this] {
+        return std::ranges::count_if(
+            NodeAt("FarmOverlayPanel").GetScene()->Root().GetComponentsInChildren<Engine::WorldText>(),
+            [](const Engine::WorldText* text) { return !text->Enabled(); });
+    };
+    bool sawHidden = false;
+
     Start();
     for (const glm::ivec2 desktop : {glm::ivec2(960, 540), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
         Game().Resize(desktop);
@@ -273,6 +280,7 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
             for (int frame = 0; frame < 200; ++frame) {
                 if (frame == 0 || frame == 100) Tap("ZoomButton");
                 Step();
+                sawHidden = sawHidden || hiddenTexts() > 0;
                 for (const auto& [path, label] : labels()) {
                     if (!meet(label, screen)) continue;
                     ++onScreen;
@@ -285,6 +293,12 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
         }
         EXPECT_GT(onScreen, 0);
     }
+
+    // Some were hidden, and with the display closed every label is there again.
+    EXPECT_TRUE(sawHidden);
+    Find<FarmOverlayPanel>().Close();
+    Step();
+    EXPECT_EQ(hiddenTexts(), 0);
 }
 
 }  // namespace
