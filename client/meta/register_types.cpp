@@ -15,6 +15,7 @@
 #include "client/meta/farm/farm_overlay_panel.h"
 #include "client/meta/farm/farm_scene_controller.h"
 #include "client/meta/farm/farm_scene_installer.h"
+#include "client/meta/farm/labels_clear_of_hud.h"
 #include "client/meta/farm/zoom_steady_sign.h"
 #include "client/meta/farm_character/farm_character_manager.h"
 #include "client/meta/farm_character/farm_player_input_movement.h"
@@ -52,7 +53,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<RatingPanel, TournamentPanel, PlaceData, RateUsPanel>();
     types.Add<StageWidget, StagePresenter, StateQuestInfoWidget, NpcUnlockWidget>();
     types.Add<SupportWidget, BoosterPresenter>();
-    types.Add<FarmSceneInstaller, FarmSceneController, FarmOverlayPanel, BattlePortal, ZoomSteadySign>();
+    types.Add<FarmSceneInstaller, FarmSceneController, FarmOverlayPanel, BattlePortal, ZoomSteadySign,
+              LabelsClearOfHud>();
     types.Add<FarmCharacterManager, FarmPlayerInputMovement>();
     types.Add<BuildingItem, BuildingProvider, BuildingZoneController, BuildingZoneService, BuildingProgressWidget>();
 }

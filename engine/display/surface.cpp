@@ -93,6 +93,11 @@ std::optional<Key> ToKey(SDL_Scancode code) {
     return std::nullopt;
 }
 
+std::optional<Key> ToShortcutKey(SDL_Keycode code) {
+    if (code == SDLK_a) return Key::A;
+    return ToKey(SDL_GetScancodeFromKey(code));
+}
+
 std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& windowToScreen) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -108,9 +113,13 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& window
             return WheelTurned{event.wheel.preciseY};
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const std::optional<Key> key = ToKey(event.key.keysym.scancode);
+            const SDL_Keysym& keys = event.key.keysym;
+            const bool control = (keys.mod & KMOD_CTRL) != 0;
+            // A shortcut goes by the letter that the layout prints, as in every other program.
+            const std::optional<Key> key =
+                control && event.type == SDL_KEYDOWN ? ToShortcutKey(keys.sym) : ToKey(keys.scancode);
             if (!key) return std::nullopt;
-            if (event.type == SDL_KEYDOWN) return KeyPressed{*key};
+            if (event.type == SDL_KEYDOWN) return KeyPressed{*key, control, (keys.mod & KMOD_SHIFT) != 0};
             return KeyReleased{*key};
         }
         case SDL_TEXTINPUT:
@@ -129,16 +138,39 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
     SDL_FreeSurface(surface);
 }
 
-/// The asked size where it fits the desktop's usable area, else the largest of its shape that does, centred in it.
-/// Off screen, the size is the picture's and there is no desktop to fit.
+/// The asked size where it fits the area, else the largest of its shape that does, centred in it.
+SDL_Rect Fit(glm::ivec2 size, const SDL_Rect& area) {
+    const float shrink = std::min({1.0f, static_cast<float>(area.w) / static_cast<float>(size.x),
+                                   static_cast<float>(area.h) / static_cast<float>(size.y)});
+    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::floor(glm::vec2(size) * shrink)), glm::ivec2(1));
+    return {area.x + (area.w - fitted.x) / 2, area.y + (area.h - fitted.y) / 2, fitted.x, fitted.y};
+}
+
+/// The window's picture fitted into the desktop's usable area. Off screen, the size is the picture's and there is no
+/// desktop to fit.
 SDL_Rect PlaceWindow(glm::ivec2 size, bool offScreen) {
     SDL_Rect usable{};
     if (offScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
-    const float shrink = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(size.x),
-                                   static_cast<float>(usable.h) / static_cast<float>(size.y)});
-    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::floor(glm::vec2(size) * shrink)), glm::ivec2(1));
-    return {usable.x + (usable.w - fitted.x) / 2, usable.y + (usable.h - fitted.y) / 2, fitted.x, fitted.y};
+    return Fit(size, usable);
+}
+
+/// A window manager's frame is known only some time after the window is shown. Then the picture shrinks, if need be,
+/// and moves so that the frame, title bar and all, lies within the usable area too. False while there is no frame.
+bool FitFrame(SDL_Window* window, glm::ivec2 size) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable{};
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) {
+        return false;
+    }
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return true;
+
+    const SDL_Rect inside{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+    const SDL_Rect place = Fit(size, inside);
+    SDL_SetWindowSize(window, place.w, place.h);
+    // A framed window is placed by its frame's corner, as window managers have it on X.
+    SDL_SetWindowPosition(window, place.x - left, place.y - top);
+    return true;
 }
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -195,6 +227,7 @@ Surface::Surface(const SurfaceOptions& options) : _handles(std::make_unique<Hand
     } else {
         SDL_SetWindowMinimumSize(_handles->Window.get(), kSmallestWindow.x, kSmallestWindow.y);
         if (options.Icon) SetIcon(_handles->Window.get(), options.Icon);
+        _sizeToFrame = options.Size;
     }
 }
 
@@ -228,6 +261,8 @@ std::vector<InputEvent> Surface::PollEvents() {
         if (event.type == SDL_QUIT) _closeRequested = true;
         if (auto input = Translate(event, windowToScreen)) events.push_back(std::move(*input));
     }
+    // Asked until the frame is known: a desktop without a window manager never tells of one.
+    if (_sizeToFrame && FitFrame(_handles->Window.get(), *_sizeToFrame)) _sizeToFrame.reset();
     return events;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ private:
     struct Handles;
 
     std::unique_ptr<Handles> _handles;
+    /// The size that the window manager's frame is still to be fitted around.
+    std::optional<glm::ivec2> _sizeToFrame;
     bool _closeRequested = false;
 };
 

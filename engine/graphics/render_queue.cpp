@@ -8,6 +8,26 @@ Affine FlatTransform(const Node& node) {
     return Affine::From(node.LocalPosition(), node.LocalEulerAngles().z, node.LocalScale());
 }
 
+Affine ScreenPlacement(const Node& node, const Projection& view) {
+    std::vector<const Node*> path;
+    for (const Node* step = &node; step; step = step->Parent()) path.push_back(step);
+
+    Affine toScreen = Affine::From({0, 0}, 0, Vector2(view.PixelsPerUnit));
+    bool isInGroup = false;
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        const Node& current = **step;
+        const Affine parent = std::exchange(toScreen, toScreen * FlatTransform(current));
+        if (isInGroup) {
+            toScreen.Origin += parent.Y * (current.LocalPosition().z * view.Foreshortening());
+        } else {
+            toScreen.Origin = view.ToScreen(current.Position());
+        }
+        const auto* group = current.GetComponent<SortingGroup>();
+        isInGroup = isInGroup || (group && group->Enabled());
+    }
+    return toScreen;
+}
+
 void RenderQueue::Reset(const Projection& view, Include include) {
     _view = view;
     _include = include;

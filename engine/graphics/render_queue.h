@@ -12,6 +12,9 @@ namespace Engine {
 /// The node's place in its parent, as far as a flat picture shows it: x, y, the turn about z and the scale.
 Affine FlatTransform(const Node& node);
 
+/// From a node's own x and y to screen pixels, as the queue places its renderers in a picture of the whole world.
+Affine ScreenPlacement(const Node& node, const Projection& view);
+
 /// Gathers the enabled renderers of some trees, works out where each one is on the screen, and draws them in order.
 class RenderQueue {
 public:

@@ -1,5 +1,6 @@
 #include "engine/graphics/world_text.h"
 
+#include "engine/graphics/render_queue.h"
 #include "engine/graphics/screen.h"
 
 namespace Engine {
@@ -10,10 +11,21 @@ void WorldText::Describe(Schema<WorldText>& schema) {
 
 void WorldText::Draw(Painter& painter, const Placement& placement) const {
     Fonts& fonts = GetWorld().System<Screen>().GetFonts();
-    const Rect box = _box ? Rect::FromCenter({0, 0}, *_box)
-                          : Rect::AroundPivot(ToFraction(Format().Align), Measure(fonts, std::nullopt));
-    const Vector2 scale = Vector2(placement.ToScreen.Mirrors() ? -1 : 1, 1) / Sprite::kPixelsPerUnit;
-    painter.DrawText(LayoutIn(fonts, box), placement.ToScreen * Affine::From({0, 0}, 0, scale), Paint(GetColor()));
+    painter.DrawText(LayoutIn(fonts, Box()), ToLetters(placement.ToScreen), Paint(GetColor()));
+}
+
+Rect WorldText::ScreenRect(const Projection& view) const {
+    return ToLetters(ScreenPlacement(GetNode(), view))(Box());
+}
+
+Rect WorldText::Box() const {
+    if (_box) return Rect::FromCenter({0, 0}, *_box);
+    return Rect::AroundPivot(ToFraction(Format().Align), Measure(GetWorld().System<Screen>().GetFonts(), std::nullopt));
+}
+
+Affine WorldText::ToLetters(const Affine& toScreen) const {
+    const Vector2 scale = Vector2(toScreen.Mirrors() ? -1 : 1, 1) / Sprite::kPixelsPerUnit;
+    return toScreen * Affine::From({0, 0}, 0, scale);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/ui/control.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
@@ -28,6 +29,12 @@ void Send(const Node& node, void (IPointerHandler::*method)(const PointerEvent&)
 ScrollView* ScrollViewAround(const Node* node) {
     ScrollView* view = node ? node->GetComponentInParent<ScrollView>() : nullptr;
     return view && view->IsActiveAndEnabled() ? view : nullptr;
+}
+
+bool IsLocked(const Node* node) {
+    if (!node) return false;
+    const std::vector<Control*> controls = node->GetComponents<Control>();
+    return !controls.empty() && std::ranges::none_of(controls, &Control::IsUsable);
 }
 
 Vector2 MiddleOf(Node& node) {
@@ -77,8 +84,9 @@ void Input::Handle(const PointerPressed& event) {
     if (_pressed) Send(*std::exchange(_pressed, nullptr), &IPointerHandler::OnPointerUp, {_position});
 
     _position = _pressPosition = event.Position;
-    _focus = nullptr;
     _pressed = HandlerAt(event.Position);
+    // A locked button takes nothing, the focus neither: the player goes on typing where they were.
+    if (!IsLocked(_pressed.Get())) _focus = nullptr;
     if (_pressed) Send(*_pressed, &IPointerHandler::OnPointerDown, {_position});
 }
 
@@ -103,8 +111,9 @@ void Input::Handle(const WheelTurned& event) {
 }
 
 void Input::Handle(const KeyPressed& event) {
-    if (TextInput* focus = Focus()) return focus->Press(event.Key);
-    _held.insert(event.Key);
+    if (TextInput* focus = Focus()) return focus->Press(event);
+    // A shortcut is no step: its release may come from another place on the keyboard.
+    if (!event.Control) _held.insert(event.Key);
 }
 
 void Input::Handle(const KeyReleased& event) {

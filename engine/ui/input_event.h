@@ -27,6 +27,9 @@ struct WheelTurned {
 /// Repeats while the key is held.
 struct KeyPressed {
     Engine::Key Key;
+    /// With Control held the key is a shortcut, such as Control and A for selecting all.
+    bool Control = false;
+    bool Shift = false;
 };
 struct KeyReleased {
     Engine::Key Key;

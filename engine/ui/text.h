@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -15,6 +17,8 @@ public:
     const TextLayout& CurrentLayout() const;
     /// Shows a caret before the letter with this index.
     void SetCaret(std::optional<std::size_t> caret) { _caret = caret; }
+    /// Marks the letters from the first to one past the last; an empty range marks none.
+    void SetSelection(std::pair<std::size_t, std::size_t> letters) { _selection = letters; }
 
     Vector2 ContentSize(std::optional<float> width) const override;
     void Draw(Painter& painter, const Affine& toScreen, const Rect& area) const override;
@@ -23,6 +27,7 @@ private:
     Fonts& GetFonts() const;
 
     std::optional<std::size_t> _caret;
+    std::pair<std::size_t, std::size_t> _selection;
 };
 
 }  // namespace Engine

@@ -5,6 +5,13 @@
 #include "engine/ui/text.h"
 
 namespace Engine {
+namespace {
+
+// Two presses this close in time and place are one double press, as most desktops have it.
+constexpr float kDoublePressSeconds = 0.5f;
+constexpr float kDoublePressPixels = 6;
+
+}  // namespace
 
 void TextInput::Describe(Schema<TextInput>& schema) {
     schema.Inherit<Control>().Field("text", &TextInput::_text).Field("maxLength", &TextInput::_maxLength);
@@ -23,6 +30,16 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     if (!IsPressed()) return;
     GetWorld().System<Input>().SetFocus(this);
+
+    const float now = GetClock().UnscaledTime();
+    const bool isDouble = _lastPress && now - _lastPressAt < kDoublePressSeconds &&
+                          glm::distance(_lastPress->Position, event.Position) < kDoublePressPixels;
+    _lastPress = isDouble ? std::nullopt : std::optional(event);
+    _lastPressAt = now;
+    if (isDouble) {
+        _anchor = 0;
+        return MoveCaret(Length(), /*extend=*/true);
+    }
     if (!_label) return MoveCaret(Length());
 
     const float x = _label->GetRectTransform().ScreenToLocalPoint(event.Position).x;
@@ -42,24 +59,28 @@ void TextInput::OnDisable() {
 }
 
 void TextInput::Type(std::string_view typed) {
-    Replace(_caret, 0, typed);
+    const auto [first, end] = Selection();
+    Replace(first, end - first, typed);
 }
 
-void TextInput::Press(Key key) {
-    switch (key) {
+void TextInput::Press(const KeyPressed& key) {
+    switch (key.Key) {
+        case Key::A:
+            if (!key.Control) return;
+            _anchor = 0;
+            return MoveCaret(Length(), /*extend=*/true);
         case Key::Backspace:
-            if (_caret > 0) Replace(_caret - 1, 1, {});
-            return;
+            return Erase(/*forward=*/false);
         case Key::Delete:
-            return Replace(_caret, 1, {});
+            return Erase(/*forward=*/true);
         case Key::Left:
-            return MoveCaret(_caret > 0 ? _caret - 1 : 0);
+            return Step(/*forward=*/false, key.Shift);
         case Key::Right:
-            return MoveCaret(_caret + 1);
+            return Step(/*forward=*/true, key.Shift);
         case Key::Home:
-            return MoveCaret(0);
+            return MoveCaret(0, key.Shift);
         case Key::End:
-            return MoveCaret(Length());
+            return MoveCaret(Length(), key.Shift);
         case Key::Enter:
         case Key::Escape:
             GetWorld().System<Input>().SetFocus(nullptr);
@@ -67,6 +88,20 @@ void TextInput::Press(Key key) {
         default:
             return;
     }
+}
+
+void TextInput::Erase(bool forward) {
+    const auto [first, end] = Selection();
+    if (first != end) return Replace(first, end - first, {});
+    if (forward) return Replace(_caret, 1, {});
+    if (_caret > 0) Replace(_caret - 1, 1, {});
+}
+
+void TextInput::Step(bool forward, bool extend) {
+    const auto [first, end] = Selection();
+    if (first != end && !extend) return MoveCaret(forward ? end : first);
+    if (forward) return MoveCaret(_caret + 1, extend);
+    MoveCaret(_caret > 0 ? _caret - 1 : 0, extend);
 }
 
 void TextInput::Replace(std::size_t first, std::size_t count, std::string_view inserted) {
@@ -81,8 +116,9 @@ void TextInput::Replace(std::size_t first, std::size_t count, std::string_view i
     if (_text != before) _onValueChanged.Raise(_text);
 }
 
-void TextInput::MoveCaret(std::size_t caret) {
+void TextInput::MoveCaret(std::size_t caret, bool extend) {
     _caret = std::min(caret, Length());
+    _anchor = extend ? std::min(_anchor, Length()) : _caret;
     _caretMovedAt = GetClock().UnscaledTime();
 }
 
@@ -95,8 +131,10 @@ void TextInput::Show() const {
     if (_placeholder) _placeholder->SetActive(_text.empty() && !focused);
     if (!_label) return;
     const bool blinkIsOn = std::fmod(GetClock().UnscaledTime() - _caretMovedAt, 1.0f) < 0.6f;
+    const auto [first, end] = Selection();
     _label->SetText(_text);
-    _label->SetCaret(focused && blinkIsOn ? std::optional(_caret) : std::nullopt);
+    _label->SetCaret(focused && blinkIsOn && first == end ? std::optional(_caret) : std::nullopt);
+    _label->SetSelection(focused ? Selection() : std::pair<std::size_t, std::size_t>());
 }
 
 }  // namespace Engine

@@ -96,7 +96,12 @@ void Application::OpenUrl(const std::string& url) {
     if (_urlOpener.empty()) return;
 
     std::erase_if(_openerProcesses, [](pid_t process) { return waitpid(process, nullptr, WNOHANG) != 0; });
-    Base::Log::Guarded("[Application] Opening an address", [&] { _openerProcesses.push_back(Spawn(_urlOpener, url)); });
+    // A desktop without an opener is one that a player may well have: the game goes on without the page.
+    try {
+        _openerProcesses.push_back(Spawn(_urlOpener, url));
+    } catch (const std::system_error& error) {
+        Base::Log::Warning("[Application] Can't open {}: {}", url, error.what());
+    }
 }
 
 void Application::NotifyQuit() {

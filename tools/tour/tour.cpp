@@ -138,10 +138,19 @@ void Playthrough::Arrive() {
     _game.WaitFor("the farm", [this] { return _game.CanTap(kSingleButton); });
     _game.Advance(1500ms);
     _album.Take("farm", "A new farm");
+    _game.Tap("FarmOverlayPanel/ZoomButton");
+    _game.Advance(2s);
+    _album.Take("farm-far", "The new farm at its farthest zoom, every label clear of the display");
+    _game.Tap("FarmOverlayPanel/ZoomButton");
+    _game.Advance(2s);
 
     _game.Tap("FarmOverlayPanel/SettingsButton");
     _game.Advance(kPopIn);
-    Rename(_game, "Maple");
+    _game.Tap("SettingsPanel/NameField");
+    _game.Type("Maple");
+    _game.Advance(100ms);
+    _album.Take("name-field", "The player types a new name");
+    _game.Tap("SettingsPanel/RenameButton");
     _game.Advance(kPopIn);
     _album.Take("settings", "The player picks a name in the settings");
     _game.Tap("SettingsPanel/CloseButton");

@@ -66,6 +66,8 @@ void SettingsPanel::OnCreate() {
     _soundSlider->SetValue(SoundVolume());
     _musicSlider->SetValue(MusicVolume());
     _vibrationToggle->SetIsOn(_gameOptions->Vibration());
+    // The field stops where the name would be too long, so that the warning is for what was pasted in code alone.
+    _nameField->SetMaxLength(Shared::Data::NameHelpers::NameLengthMax);
     ShowIcons();
 
     _controls += _rateUsButton->OnClick().Connect([this] { OnRateUsButton(); });

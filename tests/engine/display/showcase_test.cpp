@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -144,6 +147,48 @@ TEST_F(ShowcaseTest, WindowOpensWhollyOnTheDesktop) {
         EXPECT_EQ(World.System<Screen>().Size(), size);
         const std::string shell = desktop.Ask("search --sync --name Showcase getwindowgeometry --shell");
         EXPECT_NE(shell.find(geometry), std::string::npos) << shell;
+    }
+}
+
+TEST_F(ShowcaseTest, UnderAWindowManagerTheWholeFramedWindowLiesOnTheDesktop) {
+    if (!Testing::VirtualDesktop::HasWindowManager()) {
+        GTEST_SKIP() << Testing::VirtualDesktop::kWindowManager << " is not installed (scripts/packages.txt has it)";
+    }
+    // The numbers after the first '=' of each line, in order.
+    const auto numbers = [](const std::string& text) {
+        std::vector<int> found;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream values(line.substr(line.find('=') + 1));
+            for (std::string value; std::getline(values, value, ',');) found.push_back(std::stoi(value));
+        }
+        return found;
+    };
+    for (const std::string desktopSize : {"960x540", "1024x768", "1920x1080"}) {
+        SCOPED_TRACE(desktopSize);
+        const Testing::VirtualDesktop desktop(desktopSize, /*withWindowManager=*/true);
+        Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
+        display.PumpEvents();
+
+        std::vector<int> client, frame, usable;
+        const auto isInside = [&] {
+            display.PumpEvents();
+            client = numbers(desktop.Ask("search --sync --name Showcase getwindowgeometry --shell"));
+            frame = numbers(desktop.Print("xprop -name Showcase _NET_FRAME_EXTENTS"));
+            usable = numbers(desktop.Print("xprop -root _NET_WORKAREA"));
+            if (client.size() < 5 || frame.size() != 4 || usable.size() < 4) return false;
+            // Left, right, top and bottom, the frame included.
+            return client[1] - frame[0] >= usable[0] && client[2] - frame[2] >= usable[1] &&
+                   client[1] + client[3] + frame[1] <= usable[0] + usable[2] &&
+                   client[2] + client[4] + frame[3] <= usable[1] + usable[3];
+        };
+        EXPECT_TRUE(Testing::PollUntil(isInside))
+            << fmt::format("window {}, frame {}, usable area {}", fmt::join(client, " "), fmt::join(frame, " "),
+                           fmt::join(usable, " "));
+        ASSERT_EQ(frame.size(), 4u);
+        EXPECT_GT(frame[2], 0) << "a title bar";
+        EXPECT_NEAR(static_cast<float>(client[3]) / static_cast<float>(client[4]), 16.0f / 9, 0.01f);
+        EXPECT_EQ(World.System<Screen>().Size(), Vector2(client[3], client[4]));
     }
 }
 

@@ -133,5 +133,58 @@ TEST_F(ControlsTest, TextInputEditsWholeLettersAndKeepsItsKeysToItself) {
     EXPECT_TRUE(World.System<Input>().IsHeld(Key::W));
 }
 
+TEST_F(ControlsTest, TextInputEditsAsFieldsDoEverywhere) {
+    const KeyPressed home{Key::Home}, end{Key::End}, left{Key::Left}, right{Key::Right}, back{Key::Backspace},
+        del{Key::Delete}, all{Key::A, /*Control=*/true}, shiftLeft{Key::Left, false, /*Shift=*/true},
+        shiftHome{Key::Home, false, true}, shiftEnd{Key::End, false, true};
+    const Vector2 field{1130, 30};
+    const struct {
+        std::vector<InputEvent> Events;
+        std::string Text;
+    } cases[] = {
+        {{TextTyped{"bling"}}, "Rambl"},
+        {{all, TextTyped{"Ewe"}}, "Ewe"},
+        {{all, back}, ""},
+        {{all, del}, ""},
+        {{TextTyped{"bl"}, all, TextTyped{"Ewe"}}, "Ewe"},
+        {{home, TextTyped{"X"}}, "XRam"},
+        {{home, right, TextTyped{"X"}}, "RXam"},
+        {{home, end, TextTyped{"X"}}, "RamX"},
+        {{left, left, del}, "Rm"},
+        {{left, back}, "Rm"},
+        {{home, back, end, del}, "Ram"},
+        {{all, left, TextTyped{"X"}}, "XRam"},
+        {{all, right, TextTyped{"X"}}, "RamX"},
+        {{shiftLeft, shiftLeft, TextTyped{"e"}}, "Re"},
+        {{shiftHome, TextTyped{"X"}}, "X"},
+        {{home, right, shiftEnd, back}, "R"},
+        {{KeyPressed{Key::A}, TextTyped{"X"}}, "RamX"},
+        {{PointerPressed{field}, PointerReleased{field}, TextTyped{"Ewe"}}, "Ewe"},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Find<TextInput>().SetText("");
+        Advance(std::chrono::seconds(1));
+        Send({PointerPressed{field}, PointerReleased{field}, TextTyped{"Ram"}});
+        for (const InputEvent& event : cases[index].Events) World.System<Input>().Push(event);
+        Step();
+
+        EXPECT_EQ(Find<TextInput>().GetText(), cases[index].Text) << "case " << index;
+        EXPECT_FALSE(World.System<Input>().IsHeld(Key::A)) << "case " << index;
+    }
+}
+
+TEST_F(ControlsTest, APressOnALockedControlLeavesTheFocusInTheField) {
+    Send({PointerPressed{{1130, 30}}, PointerReleased{{1130, 30}}});
+    Find<Button>().SetInteractable(false);
+    ClicksOfATapAt(kBuy);
+    Send({TextTyped{"Ram"}});
+    EXPECT_EQ(Find<TextInput>().GetText(), "Ram");
+
+    Find<Button>().SetInteractable(true);
+    ClicksOfATapAt(kBuy);
+    Send({TextTyped{"s"}});
+    EXPECT_EQ(Find<TextInput>().GetText(), "Ram");
+}
+
 }  // namespace
 }  // namespace Engine

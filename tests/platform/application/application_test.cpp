@@ -31,6 +31,17 @@ TEST(ApplicationTest, OnlyWebAndMailAddressesReachTheOpenerAndNoShellSeesThem) {
     EXPECT_EQ(Base::ReadFile(folder / "opener.out"), "HTTPS://example.invalid/?a=$(id); b");
 }
 
+TEST(ApplicationTest, AnAddressWithNoOpenerToTakeItIsOneWarning) {
+    const Base::LogCapture log;
+    const Base::TemporaryFolder folder;
+    Application application(folder / "missing-opener");
+
+    application.OpenUrl("https://example.invalid/store");
+
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(log.Count("Can't open https://example.invalid/store: "), 1);
+}
+
 TEST(ApplicationTest, LocaleNamesGiveTheirLanguage) {
     using enum SystemLanguage;
     const std::pair<const char*, SystemLanguage> cases[] = {

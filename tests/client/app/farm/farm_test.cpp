@@ -4,7 +4,11 @@
 #include "client/services/stages/current_stage_provider.h"
 #include "client/services/stats/project_stats_provider.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/render_queue.h"
+#include "engine/graphics/world_text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "shared/model/profile/player.h"
 #include "tests/client/app/farm/farm_fixture.h"
 #include "tools/dev-server/server.h"
@@ -222,6 +226,79 @@ TEST_F(FarmTest, EnergyIsKeptApartFromHammersAndMayGoBelowZero) {
 
     EXPECT_EQ(Platform::SettingsStore(DataFolder / "settings.jsonl").GetInt("energy_amount"), -2);
     EXPECT_EQ(TextAt("Hammers"), "7");
+}
+
+TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDesktop) {
+    // What the display and the walking hint show: their pictures and texts that are not see-through.
+    const auto hud = [this] {
+        std::vector<Engine::Rect> rects;
+        for (const char* part : {"FarmOverlayPanel", "ControlsPanel/Tutorial"}) {
+            for (const Engine::Graphic* graphic : NodeAt(part).GetComponentsInChildren<Engine::Graphic>()) {
+                float alpha = graphic->Enabled() && graphic->GetNode().ActiveInHierarchy() ? graphic->GetColor().A : 0;
+                for (const Engine::Node* node = &graphic->GetNode(); node; node = node->Parent()) {
+                    if (const auto* group = node->GetComponent<Engine::CanvasGroup>()) alpha *= group->Alpha();
+                }
+                if (alpha > 0) rects.push_back(graphic->GetRectTransform().ScreenRect());
+            }
+        }
+        return rects;
+    };
+    // The farm's labels that are drawn now, where they are on the screen.
+    const auto labels = [this] {
+        std::vector<std::pair<std::string, Engine::Rect>> shown;
+        const Engine::Projection view = Camera().View();
+        const Engine::Node& farm = NodeAt("FarmOverlayPanel").GetScene()->Root();
+        for (const Engine::WorldText* text : farm.GetComponentsInChildren<Engine::WorldText>()) {
+            if (text->Enabled()) shown.emplace_back(text->GetNode().Path(), text->ScreenRect(view));
+        }
+        for (const Engine::Canvas* canvas : farm.GetComponentsInChildren<Engine::Canvas>()) {
+            if (!canvas->Enabled() || !canvas->IsInWorld()) continue;
+            const Engine::Rect local = Engine::RectTransform::Of(canvas->GetNode()).LocalRect();
+            shown.emplace_back(canvas->GetNode().Path(), Engine::ScreenPlacement(canvas->GetNode(), view)(local));
+        }
+        return shown;
+    };
+    const auto meet = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+
+    const auto hiddenTexts = [this] {
+        return std::ranges::count_if(
+            NodeAt("FarmOverlayPanel").GetScene()->Root().GetComponentsInChildren<Engine::WorldText>(),
+            [](const Engine::WorldText* text) { return !text->Enabled(); });
+    };
+    bool sawHidden = false;
+
+    Start();
+    for (const glm::ivec2 desktop : {glm::ivec2(960, 540), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+        Game().Resize(desktop);
+        const Engine::Rect screen{{0, 0}, Engine::Vector2(desktop)};
+        int onScreen = 0;
+        for (const Vector3 viewpoint : {Vector3(0), Vector3(0, 0, 24.5f), Vector3(2, 0, -22.5f), Vector3(-12, 0, 6)}) {
+            Place(viewpoint);
+            // Each way through the zoom, and at either end.
+            for (int frame = 0; frame < 200; ++frame) {
+                if (frame == 0 || frame == 100) Tap("ZoomButton");
+                Step();
+                sawHidden = sawHidden || hiddenTexts() > 0;
+                for (const auto& [path, label] : labels()) {
+                    if (!meet(label, screen)) continue;
+                    ++onScreen;
+                    for (const Engine::Rect& part : hud()) {
+                        ASSERT_FALSE(meet(label, part)) << path << " at " << desktop.x << "x" << desktop.y << ", frame "
+                                                        << frame << " from " << viewpoint.z;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(onScreen, 0);
+    }
+
+    // Some were hidden, and with the display closed every label is there again.
+    EXPECT_TRUE(sawHidden);
+    Find<FarmOverlayPanel>().Close();
+    Step();
+    EXPECT_EQ(hiddenTexts(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/services/panels/panel_controller.h"
 #include "client/services/social/rate_us_service.h"
 #include "client/services/social/store_review_flow.h"
+#include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "platform/kits/review_kit.h"
 #include "tests/client/services/services_world.h"
@@ -108,8 +109,9 @@ TEST_F(SettingsPanelTest, MutingRemembersTheVolume) {
 
 TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     Open();
+    // The field takes 20 letters, and the last of the second name counts twice.
     const std::pair<std::string, std::string> cases[] = {
-        {"Al", "Use at least"}, {std::string(21, 'a'), "Use at most"}, {"Big Horn", "That name can't be used"}};
+        {"Al", "Use at least"}, {std::string(19, 'a') + "🐑", "Use at most"}, {"Big Horn", "That name can't be used"}};
     for (const auto& [name, warning] : cases) {
         Rename(name);
         EXPECT_TRUE(Warning().starts_with(warning)) << Warning();
@@ -119,6 +121,25 @@ TEST_F(SettingsPanelTest, ABadNameSaysWhyAndChangesNothing) {
     EXPECT_EQ(Warning(), "");
     EXPECT_FALSE(At<Button>("Profile/RenameButton").Interactable());
     EXPECT_EQ(At<Text>("Profile/Nickname").GetText(), "Dolly");
+}
+
+TEST_F(SettingsPanelTest, TheFieldStopsAtTheLongestNameAndKeepsItsFocusThroughAPressOnTheLockedButton) {
+    Open();
+    Step();
+    Input& input = World.System<Input>();
+    input.Tap(NodeAt("Profile/NameField"));
+    input.Push(TextTyped{"Abcdefghijklmnopqrstuvwx"});
+    Step();
+    EXPECT_EQ(At<TextInput>("Profile/NameField").GetText(), "Abcdefghijklmnopqrst");
+    EXPECT_EQ(Warning(), "");
+
+    input.Push(KeyPressed{Key::A, /*Control=*/true});
+    input.Push(TextTyped{"Al"});
+    input.Tap(NodeAt("Profile/RenameButton"));
+    input.Push(TextTyped{"ice"});
+    Step();
+    EXPECT_EQ(At<TextInput>("Profile/NameField").GetText(), "Alice");
+    EXPECT_TRUE(At<Button>("Profile/RenameButton").Interactable());
 }
 
 TEST_F(SettingsPanelTest, ANameMadeAsTheWarningSaysIsTaken) {
