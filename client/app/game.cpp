@@ -20,6 +20,14 @@ namespace Code::App {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+// Sanitizers make every frame several times slower, and a scene's load, in one frame, can take seconds under them.
+constexpr int kSlowdown = 10;
+#else
+constexpr int kSlowdown = 1;
+#endif
+/// A frame that is stuck, however it got so, must not keep the game from ending when it is told to.
+constexpr std::chrono::seconds kSignalAnswerLimit{kSlowdown};
 
 /// Holds the loop to a frame rate where vertical sync doesn't: in a hidden window, or on a faster screen.
 class FramePacer {
@@ -95,11 +103,14 @@ bool Game::IsOver() const {
 
 void Game::Run() {
     FramePacer pacer;
+    Platform::TerminationSignals::Watch termination(kSignalAnswerLimit);
     do {
         Frame();
         const int target = _world.GetClock().TargetFrameRate();
         pacer.Wait(target > 0 ? target : kDefaultFrameRate);
-    } while (!IsOver() && !Platform::TerminationSignals::Take());
+    } while (!IsOver() && !termination.IsAsked());
+    // From here on the exit is orderly, however long the saves take.
+    termination.Answer();
     _startSceneLoad.Result();
 }
 

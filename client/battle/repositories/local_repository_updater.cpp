@@ -18,18 +18,18 @@ void LocalRepositoryUpdater::Describe(Engine::Schema<LocalRepositoryUpdater>& sc
 }
 
 void LocalRepositoryUpdater::AddLiveCharacter(const LiveCharacterDataLight& newInstance) {
-    _repositoryContainer->LiveCharacterRepository().Add(newInstance);
-    _liveCharacterInsertedProcessor->Invoke({newInstance.Index});
+    if (_repositoryContainer->LiveCharacterRepository().Add(newInstance))
+        _liveCharacterInsertedProcessor->Invoke({newInstance.Index});
 }
 
 void LocalRepositoryUpdater::AddPlayer(const PlayerDataLight& newInstance) {
-    _repositoryContainer->PlayerRepository().Add(newInstance);
-    _playerInsertedProcessor->Invoke({newInstance.Index});
+    if (_repositoryContainer->PlayerRepository().Add(newInstance))
+        _playerInsertedProcessor->Invoke({newInstance.Index});
 }
 
 void LocalRepositoryUpdater::AddDeadCharacter(const DeadCharacterDataLight& newInstance) {
-    _repositoryContainer->DeadCharacterRepository().Add(newInstance);
-    _deadCharacterInsertedProcessor->Invoke({newInstance.Index});
+    if (_repositoryContainer->DeadCharacterRepository().Add(newInstance))
+        _deadCharacterInsertedProcessor->Invoke({newInstance.Index});
 }
 
 void LocalRepositoryUpdater::RemoveSceneObject(int sceneObjectIndex) {
@@ -43,8 +43,8 @@ void LocalRepositoryUpdater::RemoveLiveCharacter(int liveCharacterIndex) {
 }
 
 void LocalRepositoryUpdater::AddSceneObject(const SceneObjectDataLight& sceneObject) {
-    _repositoryContainer->SceneObjectRepository().Add(sceneObject);
-    _sceneObjectInsertedProcessor->Invoke({sceneObject.Index});
+    if (_repositoryContainer->SceneObjectRepository().Add(sceneObject))
+        _sceneObjectInsertedProcessor->Invoke({sceneObject.Index});
 }
 
 }  // namespace Code::Battle

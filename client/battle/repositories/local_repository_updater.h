@@ -13,7 +13,8 @@ class IRepositoryContainer;
 class ISceneObjectDeletedProcessor;
 class ISceneObjectInsertedProcessor;
 
-/// Changes a repository and tells the matching change processor, also when the repository stayed as it was.
+/// Changes a repository and tells the matching change processor, also when the repository stayed as it was, but not
+/// of a record that it refused.
 class ILocalRepositoryUpdater {
 public:
     virtual ~ILocalRepositoryUpdater() = default;

@@ -23,8 +23,7 @@ Base::Task<> RepositoryContainer::GetAll(ISyncedRepository<Record>& repository, 
         if (!response.Success()) throw Base::Error(response.Message);
         Indexes indexes;
         for (const Record& record : response.Records) {
-            repository.Add(record);
-            indexes.Add(record.Index);
+            if (repository.Add(record)) indexes.Add(record.Index);
         }
         if (onInsertedEvent) co_await onInsertedEvent(std::move(indexes));
     } catch (const std::exception& error) {

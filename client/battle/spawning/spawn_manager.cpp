@@ -4,6 +4,7 @@
 #include "client/battle/camera/camera_controller.h"
 #include "client/battle/repositories/local_repository_updater.h"
 #include "client/battle/repositories/repository_container.h"
+#include "client/battle/repositories/room_capacity.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
 #include "client/battle/room_flow/player_manager.h"
 #include "client/battle/spawning/character_manager.h"
@@ -95,7 +96,15 @@ void SpawnManager::FlushChild() {
 Base::Task<> SpawnManager::SpawnAlreadyExistsPlayers() {
     const auto response =
         co_await RoomApi->SendRequest<Shared::Data::GetTransformsResponse>(Shared::Data::GetTransformsRequest());
-    for (const auto& transform : response.Transforms) co_await SpawnExisting(transform);
+    // Each unknown one costs a request, and the room has no more than this.
+    const auto capacity =
+        static_cast<std::size_t>(RoomCapacity::Of(*_storageContainer->RequireStorage()).LiveCharacters);
+    if (response.Transforms.size() > capacity) {
+        Logger->Error(fmt::format("The room lists {} characters, and holds {}: the rest are not asked for",
+                                  response.Transforms.size(), capacity));
+    }
+    for (std::size_t index = 0; index < std::min(capacity, response.Transforms.size()); ++index)
+        co_await SpawnExisting(response.Transforms[index]);
 }
 
 Base::Task<> SpawnManager::SpawnExisting(Shared::Data::TransformData transform) {
@@ -156,6 +165,7 @@ void SpawnManager::OnSpawned(const Shared::Data::SpawnedEvent& event) {
     if (event.Player && !players.ContainsIndex(event.Player->Index)) _localRepositoryUpdater->AddPlayer(*event.Player);
     const Record& record = Base::Required(event.Character, "The spawned character");
     _localRepositoryUpdater->AddLiveCharacter(record);
+    if (!_repositoryContainer->LiveCharacterRepository().ContainsIndex(record.Index)) return;
 
     const auto point = FindSpawnPoint(event.SpawnPointId);
     if (!point) return;
@@ -179,7 +189,8 @@ void SpawnManager::OnMobSpawned(const Shared::Data::MobSpawnedEvent& event) {
     if (IsWithheld(announced)) return;
     _localRepositoryUpdater->AddLiveCharacter(announced);
     // The held record may be newer: the delta that names its owner can overtake this event.
-    SpawnNpc(*_repositoryContainer->LiveCharacterRepository().Get(announced.Index), event.PositionX, event.PositionZ);
+    if (const auto held = _repositoryContainer->LiveCharacterRepository().Get(announced.Index))
+        SpawnNpc(*held, event.PositionX, event.PositionZ);
 }
 
 std::optional<Shared::Data::SpawnPoint> SpawnManager::FindSpawnPoint(int spawnPointId) const {

@@ -103,6 +103,7 @@ void UpdatesReceiver::OnCharacterUpdates(const UpdateCharactersEvent& event) {
             _localRepositoryUpdater->AddLiveCharacter(ToRecord(update));
         } else if (update.WasDeleted && !update.WasInserted) {
             _localRepositoryUpdater->RemoveLiveCharacter(update.CharacterIndex);
+            _interpolationManager->ClearCharacterTransforms(update.CharacterIndex);
         } else if (held) {
             // Insertions too: a respawned animal is held before its insertion comes, which may name its first owner.
             Apply(update, *held, changes);
@@ -117,7 +118,9 @@ void UpdatesReceiver::OnSceneObjectUpdates(const UpdateSceneObjectEvent& event) 
             !_repositoryContainer->SceneObjectRepository().ContainsIndex(update.SceneObjectIndex)) {
             _localRepositoryUpdater->AddSceneObject(ToRecord(update));
         }
-        if (update.WasDeleted) _sceneObjectDeletedProcessor->Invoke({update.SceneObjectIndex});
+        if (!update.WasDeleted) continue;
+        _repositoryContainer->SceneObjectRepository().Retire(update.SceneObjectIndex);
+        _sceneObjectDeletedProcessor->Invoke({update.SceneObjectIndex});
     }
 }
 
@@ -140,7 +143,10 @@ void UpdatesReceiver::OnTransformSync(const TransformSyncEvent& event) {
                 fmt::format("OnTransformSync: character {} stands outside the world", transform.CharacterIndex));
         }
     }
+    const ILiveCharacterRepository& live = _repositoryContainer->LiveCharacterRepository();
     for (const TransformData& transform : event.Transforms) {
+        // Kept only for a character that is held, so no more than the room holds.
+        if (!live.ContainsIndex(transform.CharacterIndex)) continue;
         _interpolationManager->WriteCharacterTransform(transform.CharacterIndex, transform.RidiverTransforms,
                                                        event.ServerTime);
     }
@@ -154,7 +160,10 @@ void UpdatesReceiver::OnPlayerUpdates(const UpdatePlayerEvent& event) {
             if (!held) _localRepositoryUpdater->AddPlayer(ToRecord(update));
             continue;
         }
-        if (update.WasDeleted) _playerDeletedProcessor->Invoke({update.PlayerIndex});
+        if (update.WasDeleted) {
+            _repositoryContainer->PlayerRepository().Retire(update.PlayerIndex);
+            _playerDeletedProcessor->Invoke({update.PlayerIndex});
+        }
         if (held) Apply(update, *held, changes);
     }
     Guarded(*Logger, "ProcessPlayersUpdates", [&] { _playerUpdatedProcessor->Invoke(changes); });

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
 #include "shared/model/catalogue/rating.h"
+#include "shared/model/profile/name_helpers.h"
 #include "shared/model/profile/player_storage.h"
 
 namespace Code::Meta {
@@ -22,7 +23,7 @@ void TopPlace::Show(const std::vector<LeaderBoardEntry>& topEntries) const {
     if (Place < 1 || Place > std::ssize(topEntries)) return;
 
     const LeaderBoardEntry& entry = topEntries[static_cast<std::size_t>(Place - 1)];
-    if (NameText) NameText->SetText(entry.Nickname);
+    if (NameText) NameText->SetText(Shared::Data::NameHelpers::ShownName(entry.Nickname));
     if (ScoreText) ScoreText->SetText(std::to_string(entry.Score));
 }
 

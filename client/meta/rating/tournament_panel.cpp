@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
 #include "shared/model/catalogue/rating.h"
+#include "shared/model/profile/name_helpers.h"
 
 namespace Code::Meta {
 
@@ -58,7 +59,7 @@ void TournamentPanel::InstanceNeighbourPlaces(const Shared::Data::LeaderBoardInf
 void TournamentPanel::InstancePlace(const LeaderBoardEntry& entry, int placeNumber, bool isPlayer) {
     PlaceData& row = *AddRow(_placeItem->GetNode()).GetComponent<PlaceData>();
     row._placeText->SetText(std::to_string(placeNumber));
-    row._nameText->SetText(entry.Nickname);
+    row._nameText->SetText(Shared::Data::NameHelpers::ShownName(entry.Nickname));
     row._scoreText->SetText(std::to_string(entry.Score));
     if (isPlayer) row.RequireComponent<Engine::Image>().SetColor(_colorInTop);
     _dataByPlace.Set(placeNumber, row);

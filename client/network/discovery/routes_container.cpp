@@ -1,6 +1,7 @@
 #include "client/network/discovery/routes_container.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "client/network/configuration/client_version_provider.h"
 #include "client/network/configuration/network_analytics.h"
@@ -14,12 +15,63 @@
 namespace Code::Network {
 namespace {
 
-/// Passes over the route list.
-constexpr int PING_COUNT = 1;
 constexpr int kPingTimeoutMs = 1000;
-/// A route that answers sooner is taken without trying the rest.
+/// A route that answers sooner is taken without waiting for those behind it.
 constexpr int kFastPingMs = 100;
 constexpr std::string_view kDefaultRegion = "EUR";
+/// Pings that run at once, so that a long list of silent routes holds one up for no more than a few ping limits.
+constexpr std::size_t kPingsAtOnce = 8;
+/// The end of the pinging, however long the list: the best answer by then wins.
+constexpr Base::TimeSpan kRoutingDeadline = 3 * std::chrono::milliseconds(kPingTimeoutMs);
+
+/// The pings of the one pass over the list, as they come in. Main thread only.
+struct PingRace {
+    std::vector<std::optional<int>> Pings;
+    std::size_t Running = 0;
+    bool IsOver = false;
+    std::exception_ptr Error;
+    Base::CompletionSource<> Changed;
+
+    void Tell() const { Changed.TrySetResult(); }
+};
+
+Base::Task<> Record(Base::TaskScope& /*pings*/, std::shared_ptr<PingRace> race, std::size_t index,
+                    Base::Task<int> ping) {
+    try {
+        race->Pings[index] = co_await ping;
+    } catch (...) {
+        race->Error = std::current_exception();
+    }
+    --race->Running;
+    race->Tell();
+}
+
+Base::Task<> EndAfter(Base::TaskScope& /*pings*/, std::shared_ptr<PingRace> race, Base::TimeSpan deadline) {
+    co_await Base::Time::Delay(deadline);
+    race->IsOver = true;
+    race->Tell();
+}
+
+/// The first route in list order that answered fast, once every route before it has answered slowly or not at all.
+std::optional<std::size_t> FirstFast(const PingRace& race) {
+    for (std::size_t index = 0; index < race.Pings.size(); ++index) {
+        const std::optional<int>& ping = race.Pings[index];
+        if (!ping) return std::nullopt;
+        if (*ping < kFastPingMs) return index;
+    }
+    return std::nullopt;
+}
+
+/// The lowest of the values recorded, the first among equals; with `answeredOnly`, of those under the ping limit.
+std::optional<std::size_t> Fastest(const PingRace& race, bool answeredOnly) {
+    std::optional<std::size_t> best;
+    for (std::size_t index = 0; index < race.Pings.size(); ++index) {
+        const std::optional<int>& ping = race.Pings[index];
+        if (!ping || (answeredOnly && *ping >= kPingTimeoutMs)) continue;
+        if (!best || *ping < *race.Pings[*best]) best = index;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -66,6 +118,7 @@ Base::Task<RouteRefreshingResult> RoutesContainer::TrySetAvailableRoute(std::opt
     if (routes->empty()) co_return RouteRefreshingResult::NoAvailableRoutes;
 
     const std::optional<Route> route = co_await TryGetBestPingRoute(*std::move(routes));
+    if (!route) co_return RouteRefreshingResult::NoAvailableRoutes;
     _routeProvider->SetRoute(route);
     _analytics->SetDefaultParameter("region", _routeProvider->RequireRoute().Region);
     co_return RouteRefreshingResult::ReceivedSuccessfully;
@@ -79,27 +132,45 @@ Base::Task<std::optional<Route>> RoutesContainer::TryGetBestPingRoute(std::vecto
 
     const Engine::Ref<IAppClientPeer> pingPeer = _appClientPeerFactory->Create(/*isLocal=*/false);
     std::optional<Route> best;
+    bool failed = false;
     try {
         best = co_await PingRoutes(pingPeer, routes);
+        if (!best) {
+            _logger->Error(fmt::format("No route of {} answered within {} s", routes.size(),
+                                       Base::TotalSeconds(kRoutingDeadline)));
+        }
     } catch (const std::exception& error) {
         _logger->Error(fmt::format("ERROR: {}", error.what()));
+        failed = true;
     }
     // A refresh can outlive its battle, and must then leave the next battle's peer alone.
     if (_appClientPeerFactory->Current()->Find() == pingPeer.Get()) _appClientPeerFactory->Destroy();
-    co_return best ? best : GetDefaultRoute(routes);
+    co_return failed ? GetDefaultRoute(routes) : best;
 }
 
-Base::Task<Route> RoutesContainer::PingRoutes(Engine::Ref<IAppClientPeer> peer, std::vector<Route> routes) {
-    std::vector<int> pings(routes.size(), std::numeric_limits<int>::max());
-    for (int pass = 0; pass < PING_COUNT; ++pass) {
-        for (std::size_t index = 0; index < routes.size(); ++index) {
-            const Route& route = routes[index];
-            const int ping = co_await peer->Ping(route.MatchMakerAddress, route.MatchMakerPort, kPingTimeoutMs);
-            pings[index] = std::min(pings[index], ping);
-            if (pings[index] < kFastPingMs) co_return route;
+Base::Task<std::optional<Route>> RoutesContainer::PingRoutes(Engine::Ref<IAppClientPeer> peer,
+                                                             std::vector<Route> routes) {
+    // Ends the waits of this pass when it returns; the pings themselves end with their peer.
+    Base::TaskScope pings;
+    const auto race = std::make_shared<PingRace>();
+    race->Pings.resize(routes.size());
+    EndAfter(pings, race, kRoutingDeadline);
+    for (std::size_t next = 0;;) {
+        race->Changed = {};
+        for (; next < routes.size() && race->Running < kPingsAtOnce; ++next) {
+            ++race->Running;
+            const Route& route = routes[next];
+            Record(pings, race, next, peer->Ping(route.MatchMakerAddress, route.MatchMakerPort, kPingTimeoutMs));
         }
+        if (race->Error) std::rethrow_exception(race->Error);
+        if (const auto fast = FirstFast(*race)) co_return routes[*fast];
+        if (next == routes.size() && race->Running == 0) co_return routes[*Fastest(*race, /*answeredOnly=*/false)];
+        if (race->IsOver) {
+            const auto answered = Fastest(*race, /*answeredOnly=*/true);
+            co_return answered ? std::optional(routes[*answered]) : std::nullopt;
+        }
+        co_await race->Changed.GetTask();
     }
-    co_return routes[std::ranges::min_element(pings) - pings.begin()];
 }
 
 std::optional<Route> RoutesContainer::GetDefaultRoute(const std::vector<Route>& routes) const {

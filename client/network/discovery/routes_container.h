@@ -35,7 +35,8 @@ public:
     virtual Base::Task<RouteRefreshingResult> RefreshRoute() = 0;
 };
 
-/// Pings the routes one after another, and takes the first that is fast, or else the fastest.
+/// Pings the routes a few at a time, and takes the first that is fast, or else the fastest. The pinging has one
+/// deadline, after which the fastest answer so far wins; with none, the refresh finds no route and keeps the old one.
 class RoutesContainer final : public IRoutesContainer, public Base::TaskScope {
 public:
     static void Describe(Engine::Schema<RoutesContainer>& schema);
@@ -46,7 +47,8 @@ private:
     Route ConfiguredRoute(std::string address, std::uint16_t port) const;
     Base::Task<RouteRefreshingResult> TrySetAvailableRoute(std::optional<std::vector<Route>> routes);
     Base::Task<std::optional<Route>> TryGetBestPingRoute(std::vector<Route> routes);
-    Base::Task<Route> PingRoutes(Engine::Ref<IAppClientPeer> peer, std::vector<Route> routes);
+    /// None when no route answered in time.
+    Base::Task<std::optional<Route>> PingRoutes(Engine::Ref<IAppClientPeer> peer, std::vector<Route> routes);
     std::optional<Route> GetDefaultRoute(const std::vector<Route>& routes) const;
 
     Engine::Injected<INetworkConfiguration> _networkConfiguration;

@@ -24,10 +24,23 @@ void ApplyReport(const Base::CompletionSource<JoinInfo>& joined, const VelmorCon
     }
 }
 
+/// Closes a ping's own connection, also when the ping is abandoned.
+struct ProbeCloser {
+    explicit ProbeCloser(std::shared_ptr<ServerSender> probe) : Probe(std::move(probe)) {}
+    ProbeCloser(const ProbeCloser&) = delete;
+    ProbeCloser& operator=(const ProbeCloser&) = delete;
+    ~ProbeCloser() {
+        Base::Log::Guarded("closing a ping", [this] { Probe->Disconnect(); });
+    }
+
+    const std::shared_ptr<ServerSender> Probe;
+};
+
 /// A coroutine, so that the disconnect happens on the caller's thread.
 Base::Task<int> FinishPing(Base::TaskScope& /*scope*/, std::weak_ptr<IVelmorClientPeer> weakPeer,
-                           Base::Task<int> connected, Base::Connection /*listening*/, std::string address,
-                           int timeoutMs) {
+                           std::shared_ptr<ServerSender> probe, Base::Task<int> connected,
+                           Base::Connection /*listening*/, std::string address, int timeoutMs) {
+    const ProbeCloser closer{std::move(probe)};
     const Base::Stopwatch waiting;
     std::optional<int> elapsedMs;
     try {
@@ -155,19 +168,22 @@ void VelmorClientPeer::OnLost(const IDisconnectInfo& info) {
 }
 
 Base::Task<int> VelmorClientPeer::Ping(const std::string& address, std::uint16_t port, int timeoutMs) {
+    // A connection of its own, so that several pings may run at once.
+    auto probe = std::make_shared<ServerSender>(
+        *_services.Logger, _services.Transport, [](const DataPacket&) {}, _taskScheduler);
     const Base::CompletionSource<int> connected;
     // Timed on the socket's thread: the caller's may not look before its next frame.
-    Base::Connection listening = _clientPeer.OnConnectedToServer().Connect([connected, stopwatch = Base::Stopwatch()] {
+    Base::Connection listening = probe->OnConnectedToServer().Connect([connected, stopwatch = Base::Stopwatch()] {
         connected.TrySetResult(static_cast<int>(stopwatch.ElapsedMilliseconds()));
     });
     _deadlines.Watch(connected, std::chrono::milliseconds(timeoutMs));
     try {
-        _clientPeer.Connect(address, port);
+        probe->Connect(address, port);
     } catch (...) {
         connected.TrySetCanceled();
     }
-    return FinishPing(_tasks, std::static_pointer_cast<VelmorClientPeer>(shared_from_this()), connected.GetTask(),
-                      std::move(listening), address, timeoutMs);
+    return FinishPing(_tasks, std::static_pointer_cast<VelmorClientPeer>(shared_from_this()), std::move(probe),
+                      connected.GetTask(), std::move(listening), address, timeoutMs);
 }
 
 Base::Guid VelmorClientPeer::RegisterHandler(const MessageType& type, MessageCallback handler, bool callOnce) {

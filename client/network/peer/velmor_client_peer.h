@@ -77,7 +77,8 @@ public:
         RequestSender().SendRequest<T>(url, request, std::move(callback));
     }
 
-    /// Milliseconds until a connection stands, and at least `timeoutMs` if none does. It ends with `Disconnect`.
+    /// Milliseconds until a connection stands, and at least `timeoutMs` if none does. It ends with `Disconnect`. Each
+    /// ping has a connection of its own, so several may run at once.
     virtual Base::Task<int> Ping(const std::string& address, std::uint16_t port, int timeoutMs) = 0;
     Base::Task<int> Ping(const Route& route, int timeoutMs) {
         return Ping(route.MatchMakerAddress, route.MatchMakerPort, timeoutMs);

@@ -1,5 +1,7 @@
 #include "shared/model/profile/name_helpers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/errors.h"
@@ -49,6 +51,13 @@ std::string GetClearName(std::string_view dirtyName) {
     if (Utf16Length(name) > NameLengthMax) CutToUtf16Length(name, NameLengthMax - 1);
     if (Utf16Length(name) < NameLengthMin) throw Base::Error(fmt::format("Minimum length is {}", NameLengthMin));
     return name;
+}
+
+std::string ShownName(std::string_view name) {
+    // No character takes more than four bytes.
+    std::string shown(name.substr(0, std::min(name.size(), std::size_t{4} * NameLengthMax)));
+    CutToUtf16Length(shown, NameLengthMax);
+    return shown;
 }
 
 }  // namespace Shared::Data::NameHelpers

@@ -23,6 +23,8 @@ std::string GenerateNickName();
 ChangeNameResult GetChangeNameResult(std::string_view name);
 /// Drops the denied characters and shortens what is too long. Raises an error when too little is left.
 std::string GetClearName(std::string_view dirtyName);
+/// The name as a label shows it, whatever a server sends: no longer than a player may type one.
+std::string ShownName(std::string_view name);
 
 }  // namespace NameHelpers
 

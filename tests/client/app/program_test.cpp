@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/child_process.h"
 #include "client/network/backend/player_storage.h"
@@ -25,12 +26,27 @@ protected:
         return std::make_unique<Base::ChildProcess>(Texts{"sh", "-c", script});
     }
 
+    /// A development server of its own, with the static data in `storageFile` if one is named; returns its ports.
+    std::pair<int, int> Serve(const std::string& storageFile = "") {
+        const auto program = std::filesystem::path(Base::AssetsPath()).replace_filename("bin/ridiver-dev-server");
+        Texts command{program.string(), "--http-port", "0", "--udp-port", "0"};
+        if (!storageFile.empty()) command.insert(command.end(), {"--storage", (DataFolder / storageFile).string()});
+        const Base::ChildProcess& server = *Servers.emplace_back(std::make_unique<Base::ChildProcess>(command));
+        std::pair<int, int> ports;
+        EXPECT_EQ(std::sscanf(server.ReadLine().value_or("").c_str(), "listening http=%d udp=%d", &ports.first,
+                              &ports.second),
+                  2);
+        return ports;
+    }
+
     static bool ReadUntil(const Base::ChildProcess& program, std::string_view text) {
         while (const auto line = program.ReadLine()) {
             if (line->find(text) != line->npos) return true;
         }
         return false;
     }
+
+    std::vector<std::unique_ptr<Base::ChildProcess>> Servers;
 };
 
 TEST_F(ProgramTest, EndsWithOneLineWhenItCannotPlay) {
@@ -156,6 +172,35 @@ TEST_F(ProgramTest, DragInTheWindowWalksTheRamIntoAPortalAndStartsABattle) {
     desktop.Do("mousemove 640 400 mousedown 1 mousemove 540 348");
 
     EXPECT_TRUE(awaitStep("7_matchmaking_finish"));
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0);
+}
+
+// Its rooms hold 1,100 animals, while the backend serves the game's own data, in which a room holds 56 characters.
+TEST_F(ProgramTest, AServerThatAnnouncesACrowdAtTheSpawnPointsNeitherFreezesTheGameNorKeepsItFromEnding) {
+    Start();
+    Quit();
+    DataFolder.Write("analytics.jsonl", "");
+    auto storage = nlohmann::json::parse(Base::ReadFile(Base::AssetsPath() + "/data/storage.json"));
+    const auto& spawnPoints = storage["SpawnPoints"];
+    for (int id = 1000; id < 2100; ++id) {
+        const auto& point = spawnPoints[static_cast<std::size_t>(id) % spawnPoints.size()];
+        storage["CharactersOnMap"].push_back(
+            {{"Id", id}, {"CharacterId", 2}, {"PositionX", point["PositionX"]}, {"PositionZ", point["PositionZ"]}});
+    }
+    DataFolder.Write("crowd.json", storage.dump());
+    const auto [backendPort, unused] = Serve();
+    const auto [unusedToo, crowdPort] = Serve("crowd.json");
+    DataFolder.Write("crowd-config.json", fmt::format(R"({{"ConnectType": "Standalone", "DebugServerBackendPort": {},
+                                                         "DebugServerGameServerPort": {}}})",
+                                                      backendPort, crowdPort));
+
+    const Testing::VirtualDesktop desktop;
+    const auto program = Run("--data-dir . --config crowd-config.json");
+    ASSERT_TRUE(ReadUntil(*program, "Rewarded ad loaded"));
+    // Into the online portal, to the right of the yard.
+    desktop.Do("mousemove 640 400 mousedown 1 mousemove 740 348");
+    EXPECT_TRUE(ReadUntil(*program, "and announces more"));
     program->Signal(SIGTERM);
     EXPECT_EQ(program->Wait(), 0);
 }

@@ -53,6 +53,7 @@ public:
 
     std::vector<int> CalledPorts;
     int OpenSockets = 0;
+    int MostOpenSockets = 0;
 
 private:
     struct Host final : Platform::IUdpHost {
@@ -61,7 +62,7 @@ private:
 
         void Connect(const Platform::EndPoint& server) override {
             Servers.CalledPorts.push_back(server.Port);
-            ++Servers.OpenSockets;
+            Servers.MostOpenSockets = std::max(Servers.MostOpenSockets, ++Servers.OpenSockets);
             Server = server;
         }
         std::optional<Platform::UdpEvent> Poll() override {

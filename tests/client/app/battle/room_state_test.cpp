@@ -6,6 +6,7 @@
 #include "client/battle/health/health_manager.h"
 #include "client/battle/npc/s_target_component.h"
 #include "client/battle/repositories/repository_container.h"
+#include "client/battle/repositories/room_capacity.h"
 #include "client/battle/room_flow/my_room_info_provider.h"
 #include "client/battle/room_flow/player_manager.h"
 #include "client/battle/room_flow/server_time_manager.h"
@@ -13,9 +14,12 @@
 #include "client/battle/spawning/character_scene_nodes_manager.h"
 #include "client/battle/spawning/nickname_provider.h"
 #include "client/battle/updates/gathering_items_repository.h"
+#include "engine/graphics/world_text.h"
+#include "shared/model/profile/name_helpers.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/requests.h"
 #include "shared/model/room/update_events.h"
+#include "shared/model/storage/storage_container.h"
 #include "shared/model/storage/storage_helpers.h"
 #include "tests/client/app/battle/tapped_battle.h"
 
@@ -47,6 +51,13 @@ protected:
         CharacterUpdate update(index);
         for (const CharacterUpdateMask field : fields) update.AddToMask(field);
         return update;
+    }
+
+    /// A loot point that the room leaves empty, so that it has a place for an object that a test announces.
+    void LeaveRoomForAnObject() {
+        PlaceLoot(GameItemType::PickUp, Testing::PickUpIds::kGrass, {-20, 0, 1});
+        Storage().LootSpawnPoints.At(Storage().LootSpawnPoints.Count()).FilledPercent = 0;
+        Storage().FillRelatedEntities();
     }
 
     int MyPlayer() { return Service<IMyRoomInfoProvider>().MyPlayerIndex().value(); }
@@ -118,6 +129,7 @@ TEST_F(RoomStateTest, AFaultyTransformAtJoiningCostsOnlyItsOwnCharacter) {
         [](auto& response) { response.Records.emplace_back(200, RelatedObjectType::PickUp, 3, Position(0, 0, 1001)); });
     // A sheep is announced while the pass waits for a record.
     Tamper<GetCharacterResponse>([this](auto&) { Deliver(MobSpawnedEvent(Animal(105), -5, 0)); });
+    LeaveRoomForAnObject();
     LoadBattle(2);
     FinishLoading();
 
@@ -260,6 +272,7 @@ TEST_F(RoomStateTest, APlayerWhoLeftKeepsTheRecordButMustBeAskedFor) {
 
 TEST_F(RoomStateTest, AnItemComesAndGoesWhileItsRecordStays) {
     PlaceLoot(GameItemType::LootBox, 1, {20, 0, 0});
+    LeaveRoomForAnObject();
     StartSingleBattle();
     SceneObjectUpdate grass(100);
     grass.WasInserted = true;
@@ -363,6 +376,70 @@ TEST_F(RoomStateTest, AMovedRamLandsOnTheGroundAndIsSentForThreeSecondsRegardles
     EXPECT_EQ(ReportedDuring(200ms), std::set{Me().CharacterIndex()});
     Advance(500ms);
     EXPECT_EQ(ReportedDuring(200ms), std::set<int>{});
+}
+
+TEST_F(RoomStateTest, ARoomThatAnnouncesMoreThanItHoldsIsHeldToWhatItsDataAllows) {
+    PlaceCharacter(kSheep, {10, 0, -10});
+    PlaceLoot(GameItemType::PickUp, Testing::PickUpIds::kGrass, {-10, 0, -10});
+    constexpr int kAnnounced = 300;
+    Tamper<GetTransformsResponse>([](auto& response) {
+        for (int index = 1000; index < 1000 + kAnnounced; ++index) response.Transforms.push_back(StandingAt(index, 0));
+    });
+    StartSingleBattle(1);
+    const RoomCapacity room = RoomCapacity::Of(*Service<IStorageContainer>().RequireStorage());
+    ASSERT_EQ(room.LiveCharacters, 1 + 2 * room.Players);
+    ASSERT_EQ(room.SceneObjects, 1);
+
+    // All at the spawn point, where a crowd would freeze the physics.
+    for (int index = 100; index < 100 + kAnnounced; ++index) Deliver(MobSpawnedEvent(Animal(index), 0, 6));
+    std::vector<SceneObjectUpdate> loot;
+    std::vector<PlayerUpdate> players;
+    for (int index = 100; index < 100 + kAnnounced; ++index) {
+        SceneObjectUpdate& grass = loot.emplace_back(index);
+        grass.WasInserted = true;
+        grass.RelatedObjectType = RelatedObjectType::PickUp;
+        grass.RelatedObjectId = Testing::PickUpIds::kGrass;
+        grass.Position = Position(0, 0, 6);
+        PlayerUpdate& player = players.emplace_back(index);
+        player.WasInserted = true;
+        player.Nickname = "Guest";
+    }
+    Deliver(UpdateSceneObjectEvent(loot));
+    Deliver(UpdatePlayerEvent(players));
+    Advance(1s);
+
+    EXPECT_EQ(Records().LiveCharacterRepository().GetAll().Count(), room.LiveCharacters);
+    EXPECT_EQ(Service<ICharacterManager>().GetAll().size(), room.LiveCharacters);
+    EXPECT_EQ(Records().SceneObjectRepository().GetAll().Count(), room.SceneObjects);
+    EXPECT_EQ(Items().size(), room.SceneObjects);
+    EXPECT_EQ(Records().PlayerRepository().GetAll().Count(), room.Players);
+    EXPECT_EQ(Log().Count("and announces more"), 3);
+    EXPECT_LE(Sent<GetCharacterRequest>().size(), room.LiveCharacters) << "one request for each listed stranger";
+
+    // What the room deletes makes way for what it adds.
+    const int held = Items().front()->SceneObjectIndex();
+    SceneObjectUpdate taken(held);
+    taken.WasDeleted = true;
+    SceneObjectUpdate next = loot.front();
+    next.SceneObjectIndex = 1000;
+    Deliver(UpdateSceneObjectEvent({taken, next}));
+    ASSERT_EQ(Items().size(), 1);
+    EXPECT_EQ(Items().front()->SceneObjectIndex(), 1000);
+    EXPECT_TRUE(Records().SceneObjectRepository().ContainsIndex(held));
+}
+
+TEST_F(RoomStateTest, ANicknameIsShownNoLongerThanAPlayerMayTypeOne) {
+    StartSingleBattle();
+    PlayerDataLight guest = Person(kStranger);
+    guest.Nickname = std::string(60'000, 'W');
+    SpawnRam(100, guest);
+
+    const Engine::Node& over = Base::Required(FindCharacter(100)->Transform().Find("Nickname"), "A nickname");
+    EXPECT_EQ(Base::Required(over.GetComponent<Engine::WorldText>(), "Its text").GetText(),
+              std::string(NameHelpers::NameLengthMax, 'W'));
+    EXPECT_EQ(NameHelpers::ShownName("Ÿ" + std::string(NameHelpers::NameLengthMax, 'W')),
+              "Ÿ" + std::string(NameHelpers::NameLengthMax - 1, 'W'));
+    EXPECT_EQ(NameHelpers::ShownName("🐑🐑🐑🐑🐑🐑🐑🐑🐑🐑🐑"), "🐑🐑🐑🐑🐑🐑🐑🐑🐑🐑");
 }
 
 TEST_F(RoomStateTest, EveryLineIsANicknameAndTheShippedListHasNoEmptyOne) {

@@ -70,7 +70,8 @@ TEST_F(RoutesTest, TheFirstFastRouteWinsOrElseTheFastest) {
         std::string Winner;
         std::size_t Tried;
     };
-    const Case cases[] = {{{120, 80, 30}, "1", 2},
+    // Routes are pinged side by side, so the third is tried too; the second still wins, being first in the list.
+    const Case cases[] = {{{120, 80, 30}, "1", 3},
                           {{100, 90}, "1", 2},
                           {{300, 150, 150}, "1", 3},
                           {{9000, 900}, "1", 2},
@@ -88,6 +89,39 @@ TEST_F(RoutesTest, TheFirstFastRouteWinsOrElseTheFastest) {
         EXPECT_THROW(Service<IAppClientPeerFactory>().Get(), Base::MissingValueError);
         EXPECT_EQ(Udp.OpenSockets, 0);
     }
+}
+
+TEST_F(RoutesTest, ALongListIsPingedAFewAtATimeAndTheBestAnswerAtTheDeadlineWins) {
+    ListRegion("old", 10);
+    AnswerWithList();
+    ASSERT_EQ(Refresh(), ReceivedSuccessfully);
+    const auto listSilentRoutes = [&](int from, int to) {
+        for (int index = from; index < to; ++index) ListRegion(fmt::format("silent {}", index), 9000);
+    };
+
+    // The one that answers stands behind the first few rounds of silent ones.
+    listSilentRoutes(0, 20);
+    ListRegion("slow", 700);
+    listSilentRoutes(20, 3000);
+    AnswerWithList();
+    Udp.CalledPorts.clear();
+    Udp.MostOpenSockets = 0;
+    const Base::Stopwatch waited;
+    EXPECT_EQ(Refresh(), ReceivedSuccessfully);
+    EXPECT_EQ(Chosen().Region, "slow");
+    EXPECT_LE(waited.Elapsed(), std::chrono::seconds(3) + Testing::TestWorld::kFrame);
+    EXPECT_LE(Udp.MostOpenSockets, 8);
+    EXPECT_LT(Udp.CalledPorts.size(), 40);
+
+    listSilentRoutes(0, 3000);
+    AnswerWithList();
+    const Base::Stopwatch waitedInVain;
+    EXPECT_EQ(Refresh(), NoAvailableRoutes);
+    EXPECT_LE(waitedInVain.Elapsed(), std::chrono::seconds(3) + Testing::TestWorld::kFrame);
+    EXPECT_TRUE(Log.Contains("No route of 3000 answered within 3 s"));
+    EXPECT_EQ(Chosen().Region, "slow");
+    Advance(std::chrono::seconds(1));
+    EXPECT_EQ(Udp.OpenSockets, 0);
 }
 
 TEST_F(RoutesTest, ANameThatDoesNotResolveIsNotTheNearestRoute) {

@@ -1,0 +1,19 @@
+#include "client/battle/repositories/room_capacity.h"
+
+#include <algorithm>
+
+#include "shared/model/storage/storage_helpers.h"
+
+namespace Code::Battle {
+
+using namespace Shared::Data;
+
+RoomCapacity RoomCapacity::Of(const DataStorage& storage) {
+    const int seats = std::max(0, StorageHelpers::GetParameterValue<int>(storage, GlobalParameterNames::MaxPlayers));
+    const auto map = storage.Maps.begin();
+    const int lootPoints = map == storage.Maps.end() ? 0 : map->LootSPawnPoints.Count();
+    return {
+        .Players = seats, .LiveCharacters = 2 * seats + storage.CharactersOnMap.Count(), .SceneObjects = lootPoints};
+}
+
+}  // namespace Code::Battle

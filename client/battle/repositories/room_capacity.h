@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Shared::Data {
+class DataStorage;
+}
+
+namespace Code::Battle {
+
+/// How many records of each kind a room holds at once, by the static data that it plays by: a player for each seat, a
+/// character for each animal of the map and two for each seat (a player's next character may arrive before the news of
+/// the last one's death), and a scene object for each loot point of the map.
+struct RoomCapacity {
+    int Players = 0;
+    int LiveCharacters = 0;
+    int SceneObjects = 0;
+
+    static RoomCapacity Of(const Shared::Data::DataStorage& storage);
+};
+
+}  // namespace Code::Battle
