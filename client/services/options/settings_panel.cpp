@@ -18,9 +18,19 @@ namespace {
 using Shared::Data::ChangeNameResult;
 using Shared::Data::NameHelpers::GetChangeNameResult;
 
-void SwitchIcon(bool isOn, Engine::Node& on, Engine::Node& off) {
-    on.SetActive(isOn);
-    off.SetActive(!isOn);
+/// Off at exactly 0, on at anything else.
+void SwitchIcon(float value, Engine::Node& on, Engine::Node& off) {
+    if (value == 0) {
+        on.SetActive(false);
+        off.SetActive(true);
+    } else if (!on.ActiveSelf()) {
+        on.SetActive(true);
+        off.SetActive(false);
+    }
+}
+
+float AsValue(bool on) {
+    return on ? 1.0f : 0.0f;
 }
 
 int PercentBetween(float before, float after) {
@@ -63,14 +73,18 @@ void SettingsPanel::Describe(Engine::Schema<SettingsPanel>& schema) {
 
 void SettingsPanel::OnCreate() {
     _rateUsButton->GetNode().SetActive(true);
+    _controls += _rateUsButton->OnClick().Connect([this] { OnRateUsButton(); });
+
+    // No listener hears these, so the icons are set here: else they would show the template's state.
     _soundSlider->SetValue(SoundVolume());
     _musicSlider->SetValue(MusicVolume());
     _vibrationToggle->SetIsOn(_gameOptions->Vibration());
     // The field stops where the name would be too long, so that the warning is for what was pasted in code alone.
     _nameField->SetMaxLength(Shared::Data::NameHelpers::NameLengthMax);
-    ShowIcons();
+    SwitchIcon(SoundVolume(), *_soundIconOn, *_soundIconOff);
+    SwitchIcon(MusicVolume(), *_musicIconOn, *_musicIconOff);
+    SwitchIcon(AsValue(_gameOptions->Vibration()), *_vibrationIconOn, *_vibrationIconOff);
 
-    _controls += _rateUsButton->OnClick().Connect([this] { OnRateUsButton(); });
     _controls += _soundSlider->OnValueChanged().Connect([this](float value) { OnSoundChanged(value); });
     _controls += _musicSlider->OnValueChanged().Connect([this](float value) { OnMusicChanged(value); });
     _controls += _vibrationToggle->OnValueChanged().Connect([this](bool on) { OnVibrationChanged(on); });
@@ -111,19 +125,19 @@ void SettingsPanel::OnClose() {
 void SettingsPanel::OnSoundChanged(float value) {
     _hasChanges = true;
     _gameOptions->Audio().EffectsVolume().SetValue(value, /*apply=*/true);
-    ShowIcons();
+    SwitchIcon(value, *_soundIconOn, *_soundIconOff);
 }
 
 void SettingsPanel::OnMusicChanged(float value) {
     _hasChanges = true;
     _gameOptions->Audio().MusicVolume().SetValue(value, /*apply=*/true);
-    ShowIcons();
+    SwitchIcon(value, *_musicIconOn, *_musicIconOff);
 }
 
 void SettingsPanel::OnVibrationChanged(bool on) {
     _hasChanges = true;
     _gameOptions->SetVibration(on);
-    ShowIcons();
+    SwitchIcon(AsValue(on), *_vibrationIconOn, *_vibrationIconOff);
 }
 
 void SettingsPanel::OnSensitivityChanged(float value) {
@@ -136,12 +150,6 @@ void SettingsPanel::Switch(Engine::Slider& slider, float& valueBeforeOff) {
     const bool isAudible = slider.Value() > 0;
     if (isAudible) valueBeforeOff = slider.Value();
     slider.SetValue(isAudible ? 0 : valueBeforeOff);
-}
-
-void SettingsPanel::ShowIcons() const {
-    SwitchIcon(SoundVolume() != 0, *_soundIconOn, *_soundIconOff);
-    SwitchIcon(MusicVolume() != 0, *_musicIconOn, *_musicIconOff);
-    SwitchIcon(_gameOptions->Vibration(), *_vibrationIconOn, *_vibrationIconOff);
 }
 
 void SettingsPanel::OnNameFieldChanged(const std::string& text) {

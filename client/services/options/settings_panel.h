@@ -36,17 +36,17 @@ class SettingsPanel : public CustomPanelBase {
 public:
     static void Describe(Engine::Schema<SettingsPanel>& schema);
 
+    Base::Task<> OnRateUsButton();
     void OnSoundChanged(float value);
     void OnMusicChanged(float value);
     void OnVibrationChanged(bool on);
     void OnSensitivityChanged(float value);
     /// Mutes, or returns to the volume from before the last muting.
-    void SwitchSound() { Switch(*_soundSlider, _soundValueBeforeOff); }
     void SwitchMusic() { Switch(*_musicSlider, _musicValueBeforeOff); }
-    void OnNameFieldChanged(const std::string& text);
-    void OnRenameButton();
-    Base::Task<> OnRateUsButton();
+    void SwitchSound() { Switch(*_soundSlider, _soundValueBeforeOff); }
     void OnCloseButton() { Close(); }
+    void OnRenameButton();
+    void OnNameFieldChanged(const std::string& text);
 
 protected:
     /// At the end of the panel's creation.
@@ -67,7 +67,6 @@ private:
     /// Takes `nickname` when the naming rules allow it and the last rename is long enough ago.
     void ChangeNickname(const std::string& nickname);
     void Switch(Engine::Slider& slider, float& valueBeforeOff);
-    void ShowIcons() const;
     void ShowWarning(const std::string& text) const;
     std::string Nickname() const;
     float SoundVolume() const;

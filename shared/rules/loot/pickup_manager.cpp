@@ -21,15 +21,13 @@ void PickupManager::TakeSceneObjectRequest(const Data::TakeSceneObjectRequest* r
 }
 
 PickupManager::Response PickupManager::Take(const Data::TakeSceneObjectRequest& request, const Base::Guid& sessionId) {
-    const SceneObjectPtr sceneObject = _sceneObjects.GetSceneObject(request.SceneObjectIndex);
-    if (!sceneObject)
-        throw Base::KeyNotFoundError(fmt::format("No scene object with index {}", request.SceneObjectIndex));
+    RequireSceneObject(request.SceneObjectIndex);
     // It may have died while the request travelled.
     const CharacterPtr character = RequireCharacter(_characters, request.CharacterIndex);
     CharacterAuthority::Demand(_players, sessionId, *character);
 
     const std::scoped_lock characterLock(_mutexManager.GetCharacterMutex(request.CharacterIndex));
-    Response response = Apply(*character, *sceneObject);
+    Response response = Apply(*character, request.SceneObjectIndex);
     if (response.Success()) {
         _lootSpawnManager.LootTaken(request.SceneObjectIndex);
         _sendManager.SendToAll(ItemPickedUpEvent(request.CharacterIndex, request.SceneObjectIndex));
@@ -37,26 +35,32 @@ PickupManager::Response PickupManager::Take(const Data::TakeSceneObjectRequest& 
     return response;
 }
 
-PickupManager::Response PickupManager::Apply(const LiveCharacterData& character, const SceneObjectData& sceneObject) {
-    const int index = sceneObject.SceneObjectIndex();
+PickupManager::Response PickupManager::Apply(const LiveCharacterData& character, int index) {
     const std::scoped_lock lock(_mutexManager.GetSceneObjectMutex(index));
+    // Another take may have had it while this one waited for the locks.
+    const SceneObjectPtr sceneObject = RequireSceneObject(index);
     const auto noItem = [&] {
         return GetErrorResponseAndLog(fmt::format("RelateItemId is not set on scene object {}", index));
     };
-    const bool hasItem = sceneObject.RelatedItemId().has_value();
+    const bool hasItem = sceneObject->RelatedItemId().has_value();
 
-    switch (sceneObject.RelatedObjectType()) {
+    switch (sceneObject->RelatedObjectType()) {
         case RelatedObjectType::LootBox:
-            return hasItem ? TakeLootBox(character.CharacterIndex(), sceneObject) : noItem();
+            return hasItem ? TakeLootBox(character.CharacterIndex(), *sceneObject) : noItem();
         case RelatedObjectType::PickUp:
-            return hasItem ? TakePickUp(character, sceneObject) : noItem();
+            return hasItem ? TakePickUp(character, *sceneObject) : noItem();
         case RelatedObjectType::DeathBox:
-            return hasItem ? TakeDeathBox(character, sceneObject) : noItem();
+            return hasItem ? TakeDeathBox(character, *sceneObject) : noItem();
         case RelatedObjectType::Raft:
             // It stays where it is.
             return {};
     }
     throw Base::ArgumentOutOfRangeError(fmt::format("Scene object {} is of an unknown type", index));
+}
+
+SceneObjectPtr PickupManager::RequireSceneObject(int index) const {
+    if (SceneObjectPtr sceneObject = _sceneObjects.GetSceneObject(index)) return sceneObject;
+    throw Base::KeyNotFoundError(fmt::format("No scene object with index {}", index));
 }
 
 PickupManager::Response PickupManager::TakeLootBox(int characterIndex, const SceneObjectData& sceneObject) {

@@ -56,7 +56,9 @@ private:
     using Response = Data::TakeSceneObjectResponse;
 
     Response Take(const Data::TakeSceneObjectRequest& request, const Base::Guid& sessionId);
-    Response Apply(const Data::LiveCharacterData& character, const Data::SceneObjectData& sceneObject);
+    /// Under the character's lock.
+    Response Apply(const Data::LiveCharacterData& character, int sceneObjectIndex);
+    SceneObjectPtr RequireSceneObject(int sceneObjectIndex) const;
     Response TakeLootBox(int characterIndex, const Data::SceneObjectData& sceneObject);
     Response TakePickUp(const Data::LiveCharacterData& character, const Data::SceneObjectData& sceneObject);
     Response TakeDeathBox(const Data::LiveCharacterData& character, const Data::SceneObjectData& sceneObject);

@@ -1,5 +1,6 @@
 // The parts of a room that its bridge never starts, and the states that no message can bring about.
 
+#include <functional>
 #include <map>
 #include <random>
 #include <ranges>
@@ -174,6 +175,48 @@ TEST_F(RoomPartsTest, TakenRaftStaysAndTakenDeathBoxGoes) {
     EXPECT_EQ(Sent<ItemPickedUpEvent>().size(), 2);
     EXPECT_NE(_room.SceneObjects.GetSceneObject(0), nullptr);
     EXPECT_EQ(_room.SceneObjects.GetSceneObject(1), nullptr);
+}
+
+/// The room's locks, where another take has the scene object while this one waits for the object's lock.
+class LostRace final : public IMutexManager {
+public:
+    explicit LostRace(std::function<void()> otherTake) : _otherTake(std::move(otherTake)) {}
+
+    std::recursive_mutex& GetSceneObjectMutex(int index) override {
+        if (_otherTake) std::exchange(_otherTake, nullptr)();
+        return _locks.GetSceneObjectMutex(index);
+    }
+    std::recursive_mutex& GetCharacterMutex(int index) override { return _locks.GetCharacterMutex(index); }
+    std::recursive_mutex& GetPlayerMutex(int index) override { return _locks.GetPlayerMutex(index); }
+    std::recursive_mutex& GetEquipmentMutex(int index) override { return _locks.GetEquipmentMutex(index); }
+    std::recursive_mutex& GetSendServerStateMutex() override { return _locks.GetSendServerStateMutex(); }
+    std::recursive_mutex& GetPlayersCollectionMutex() override { return _locks.GetPlayersCollectionMutex(); }
+    std::recursive_mutex& GetCharacterCollectionMutex() override { return _locks.GetCharacterCollectionMutex(); }
+    std::recursive_mutex& GetEquipmentsCollectionMutex() override { return _locks.GetEquipmentsCollectionMutex(); }
+    std::recursive_mutex& GetDeadCollectionMutex() override { return _locks.GetDeadCollectionMutex(); }
+    std::recursive_mutex& GetSceneObjectsCollectionMutex() override { return _locks.GetSceneObjectsCollectionMutex(); }
+    std::recursive_mutex& GetIndexMutex() override { return _locks.GetIndexMutex(); }
+
+private:
+    std::function<void()> _otherTake;
+    MutexManager _locks;
+};
+
+TEST_F(RoomPartsTest, TakeThatLosesTheRaceForItsObjectGetsNothing) {
+    const int ram = Spawn(Join(kAnn));
+    const int chest = _room.SceneObjects.AddLootBox(1, {});
+    LostRace locks([&] { _room.SceneObjects.RemoveSceneObject(chest); });
+    PickupManager pickups(_room.Players, _room.Characters, _room.SceneObjects, locks, _logger, *this, _room.Tables,
+                          _room.Bombs, _room.Loot, _room.Experience);
+
+    const TakeSceneObjectRequest request(chest, ram);
+    pickups.TakeSceneObjectRequest(&request, SessionOf(kAnn));
+
+    const std::string refusal = "TakeEquipmentRequest process error: No scene object with index 0";
+    EXPECT_EQ(SentOnce<TakeSceneObjectResponse>().Message, refusal);
+    EXPECT_EQ(Errors(), refusal);
+    EXPECT_TRUE(Sent<ItemPickedUpEvent>().empty());
+    EXPECT_EQ(_room.Characters.GetCharacter(ram)->Experience(), 0);
 }
 
 TEST_F(RoomPartsTest, TremorIsNoMove) {
