@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "base/files.h"
 #include "base/guid.h"
 
 namespace Base {
@@ -23,6 +24,8 @@ public:
     std::filesystem::path operator/(std::string_view name) const { return _path / name; }
 
     void Write(std::string_view name, std::string_view content) const { std::ofstream(_path / name) << content; }
+    /// A file of at most 16 MiB.
+    std::string Read(std::string_view name) const { return ReadFile(_path / name, 16 << 20); }
 
 private:
     std::filesystem::path _path = std::filesystem::temp_directory_path() / ("ridiver-" + Guid::NewGuid().ToString());

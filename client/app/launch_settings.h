@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "client/network/configuration/network_configuration.h"
@@ -13,6 +14,9 @@ namespace Code::App {
 
 /// JSON text that is laid over `config/settings.json`, field by field.
 struct SettingsOverride {
+    /// Far more than every field at once comes to.
+    static constexpr std::size_t kMaxFileSize = 64 << 10;
+
     std::string Json = "{}";
     /// Where it came from, for error messages.
     std::string Source = "the configuration";

@@ -44,7 +44,9 @@ void RequireWritable(const std::filesystem::path& folder) {
 void Play(const Arguments& arguments) {
     LaunchOptions options{.Device = {.UrlOpener = "xdg-open", .Udp = arguments.Udp},
                           .Presentation = Presentation::Window};
-    if (const auto& file = arguments.ConfigFile) options.Settings = {.Json = Base::ReadFile(*file), .Source = *file};
+    if (const auto& file = arguments.ConfigFile) {
+        options.Settings = {.Json = Base::ReadFile(*file, SettingsOverride::kMaxFileSize), .Source = *file};
+    }
     const auto folder =
         arguments.DataFolder ? std::filesystem::path(*arguments.DataFolder) : Platform::DefaultDataFolder();
     RequireWritable(folder);

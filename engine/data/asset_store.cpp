@@ -8,6 +8,18 @@
 
 namespace Engine {
 
+namespace {
+
+/// What a file of the game's own may weigh, by its kind: several times the largest that ships, and far below what
+/// would hold up a start.
+std::size_t MaxSize(const std::string& path) {
+    if (path.ends_with(".ogg") || path.ends_with(".wav")) return 16 << 20;
+    if (path.ends_with(".svg")) return 4 << 20;
+    return 1 << 20;
+}
+
+}  // namespace
+
 AssetStore::AssetStore(World& world, std::string root) : _world(world), _root(std::move(root)) {}
 
 bool AssetStore::Exists(const std::string& path) const {
@@ -18,7 +30,7 @@ bool AssetStore::Exists(const std::string& path) const {
 std::string AssetStore::ReadFile(const std::string& path) const {
     if (const auto added = _addedFiles.find(path); added != _addedFiles.end()) return added->second;
     if (!Exists(path)) throw AssetError(path + ": no such file");
-    return Base::ReadFile(_root + '/' + path);
+    return Base::ReadFile(_root + '/' + path, MaxSize(path));
 }
 
 void AssetStore::AddFile(std::string path, std::string content) {

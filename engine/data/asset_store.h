@@ -20,6 +20,8 @@ public:
     World& GetWorld() const { return _world; }
 
     bool Exists(const std::string& path) const;
+    /// Raises `AssetError` where there is no such file, and `Error` where it is no regular file or is larger than its
+    /// kind allows: 16 MiB of sound, 4 MiB of a picture, 1 MiB of anything else.
     std::string ReadFile(const std::string& path) const;
     /// Makes `path` hold `content`, whatever is on disk: for fixtures.
     void AddFile(std::string path, std::string content);

@@ -1,6 +1,7 @@
 #include "engine/data/data.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -32,8 +33,11 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& key) override {
-        if (_open.back()->Find(key)) throw AssetError(fmt::format("{}: the key \"{}\" is repeated", *_file, key));
-        std::get<Data::Object>(_open.back()->Value).push_back({std::move(key), {}});
+        Data::Object& members = std::get<Data::Object>(_open.back()->Value);
+        members.push_back({std::move(key), {}});
+        if (!_keys.back().insert(members.size() - 1).second) {
+            throw AssetError(fmt::format("{}: the key \"{}\" is repeated", *_file, members.back().Key));
+        }
         return true;
     }
 
@@ -45,6 +49,15 @@ public:
     }
 
 private:
+    /// Members of one object by their index, which stays valid as the object grows. A list has none.
+    struct KeyOrder {
+        const Data::Object* Members;
+
+        bool operator()(std::size_t left, std::size_t right) const {
+            return (*Members)[left].Key < (*Members)[right].Key;
+        }
+    };
+
     Data& Next() {
         if (_open.empty()) return _root;
         if (auto* list = std::get_if<Data::List>(&_open.back()->Value)) return list->emplace_back();
@@ -61,17 +74,22 @@ private:
             throw AssetError(fmt::format("{}: {}", *_file, Base::JsonTooDeep().what()));
         }
         _open.push_back(&(Next() = {std::move(value), _file}));
+        _keys.emplace_back(KeyOrder{std::get_if<Data::Object>(&_open.back()->Value)});
         return true;
     }
 
     bool Close() {
         _open.pop_back();
+        _keys.pop_back();
         return true;
     }
 
     std::shared_ptr<const std::string> _file;
     Data _root;
     std::vector<Data*> _open;
+    /// The members of each open object so far, by key, so that a repeated one is found in logarithmic time however
+    /// many there are. A tree, not a hash, which a text chosen to collide would make linear.
+    std::vector<std::set<std::size_t, KeyOrder>> _keys;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/messages/result_code.h"
 
 #include "framework/messages/enum_text.h"
+#include "framework/serialization/codec.h"
 
 namespace Velmor {
 
@@ -14,7 +15,7 @@ void ResponseResult::SetError(std::string message) {
 }
 
 void ResponseResult::WriteResult(ITypeWriter& writer) const {
-    writer.Write(static_cast<std::uint8_t>(ResultCode));
+    writer.Write(Detail::Narrowed<std::uint8_t>(ResultCode));
     writer.Write(Message);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -21,7 +22,8 @@ class EntityBase;
 /// | type                            | form                                                            |
 /// |---------------------------------|-----------------------------------------------------------------|
 /// | number, string, bytes, id, time | as `ITypeWriter` writes it; `int` is the compact int            |
-/// | enumeration                     | its low byte; not range-checked on reading                      |
+/// | enumeration                     | one byte; a value that needs more fails the write; not range-   |
+/// |                                 | checked on reading                                              |
 /// | record                          | its own `Serialize`                                             |
 /// | vector, ordered set             | count, items; repeated members of a set collapse                |
 /// | ordered map                     | count, keys and values; a repeated key fails                    |
@@ -149,10 +151,30 @@ struct Codec<std::uint64_t> {
     static void Read(ITypeReader& reader, std::uint64_t& value) { value = reader.ReadULong(); }
 };
 
+namespace Detail {
+
+template <class T>
+using NumberOf = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
+/// `value` as `Wire`. A whole number or an enumeration that doesn't fit raises `ValueTooWideError`; a check that
+/// costs nothing where every value of the type fits.
+template <class Wire, class T>
+Wire Narrowed(const T& value) {
+    using Number = NumberOf<T>;
+    if constexpr (std::is_integral_v<Number> && !std::is_same_v<Number, bool> && std::is_integral_v<Wire> &&
+                  !std::is_same_v<Wire, bool>) {
+        const auto number = static_cast<Number>(value);
+        if (!std::in_range<Wire>(number)) throw ValueTooWideError(typeid(T), std::to_string(number), sizeof(Wire));
+    }
+    return static_cast<Wire>(value);
+}
+
+}  // namespace Detail
+
 template <class Enum>
     requires std::is_enum_v<Enum>
 struct Codec<Enum> {
-    static void Write(ITypeWriter& writer, Enum value) { writer.Write(static_cast<std::uint8_t>(value)); }
+    static void Write(ITypeWriter& writer, Enum value) { writer.Write(Detail::Narrowed<std::uint8_t>(value)); }
     static void Read(ITypeReader& reader, Enum& value) { value = static_cast<Enum>(reader.ReadByte()); }
 };
 

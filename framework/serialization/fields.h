@@ -26,10 +26,22 @@ struct FieldIn {
 
 template <class Wire>
 struct CastCodec {
-    static void Write(ITypeWriter& writer, const auto& value) { Codec<Wire>::Write(writer, static_cast<Wire>(value)); }
+    static void Write(ITypeWriter& writer, const auto& value) { Codec<Wire>::Write(writer, Narrowed<Wire>(value)); }
     template <class T>
     static void Read(ITypeReader& reader, T& value) {
         value = static_cast<T>(Velmor::Read<Wire>(reader));
+    }
+};
+
+/// The low byte alone, for a wire form that drops the rest on purpose.
+struct LowByteCodec {
+    template <class T>
+    static void Write(ITypeWriter& writer, const T& value) {
+        writer.Write(static_cast<std::uint8_t>(static_cast<NumberOf<T>>(value) & 0xff));
+    }
+    template <class T>
+    static void Read(ITypeReader& reader, T& value) {
+        value = static_cast<T>(reader.ReadByte());
     }
 };
 
@@ -106,6 +118,11 @@ struct FieldForms {
     }
     static auto AsInt(auto& field) { return As<int>(field); }
     static auto AsByte(auto& field) { return As<std::uint8_t>(field); }
+    /// Its low byte, whatever the rest holds: where the other side reads no more.
+    template <class Field>
+    static Detail::FieldIn<Detail::LowByteCodec, Field> LowByte(Field& field) {
+        return {field};
+    }
 
     /// An optional with a presence flag, also where its type has none: a date, a string or a collection.
     template <class Field>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -21,6 +22,11 @@ struct SerializationError : Base::FormatError {
 /// A message or a property is of another type than the one asked for.
 struct InvalidCastError : Base::Error {
     InvalidCastError(const std::type_info& actual, const std::type_info& wanted);
+};
+
+/// A value that its wire form is too narrow for. Written as it stands, it would come out as another.
+struct ValueTooWideError : SerializationError {
+    ValueTooWideError(const std::type_info& type, std::string_view value, std::size_t wireBytes);
 };
 
 /// A type's name with its namespaces.

@@ -1,8 +1,13 @@
 #include "platform/kits/analytics_kit.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "base/time_source.h"
@@ -39,15 +44,39 @@ void FileAnalyticsKit::ReportRevenue(const Revenue& revenue) {
     ReportEvent("revenue", {{"price", revenue.Price}, {"currency", revenue.Currency}, {"product", revenue.ProductId}});
 }
 
+namespace {
+
+/// The log for appending, if it is a regular file or there is nothing by its name: never through a link, and never
+/// waiting for a reader, where a FIFO stands in its place.
+int OpenToAppend(const std::filesystem::path& file) {
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (descriptor < 0 && errno == ELOOP) throw Base::Error(file.string() + " is a link, which is not written through");
+    if (descriptor < 0) throw Base::Error(fmt::format("{} can't be written: {}", file.string(), std::strerror(errno)));
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw Base::Error(file.string() + " is not a regular file");
+    }
+    return descriptor;
+}
+
+}  // namespace
+
 void FileAnalyticsKit::Append(const std::string& line) const {
     namespace fs = std::filesystem;
-    if (!fs::exists(*_file)) {
-        fs::create_directories(fs::absolute(*_file).parent_path());
-    } else if (fs::file_size(*_file) + line.size() > _maxFileSize) {
+    fs::create_directories(fs::absolute(*_file).parent_path());
+    int descriptor = OpenToAppend(*_file);
+    struct stat status{};
+    if (fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) + line.size() > _maxFileSize) {
+        close(descriptor);
+        // A rename replaces whatever stands by the second name, a link too, and writes into none.
         fs::rename(*_file, _file->string() + ".1");
+        descriptor = OpenToAppend(*_file);
     }
-    std::ofstream stream(*_file, std::ios::app);
-    if (!(stream << line).flush()) throw Base::Error(_file->string() + " can't be written");
+    const ssize_t written = write(descriptor, line.data(), line.size());
+    close(descriptor);
+    if (written != static_cast<ssize_t>(line.size())) throw Base::Error(_file->string() + " can't be written");
 }
 
 }  // namespace Platform

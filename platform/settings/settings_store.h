@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,11 +37,18 @@ public:
 ///
 /// Whenever the process dies or the disk fills up, the file holds all that could be read of it: a save writes a
 /// temporary file and renames it over the last. A damaged file is reported and kept as "<name>.damaged-N", by a second
-/// name or a copy, before the first save replaces it; what could be read of it is kept. Where a killed save has left
-/// only its temporary file, that becomes the file.
+/// name or a copy, before the first save replaces it; what could be read of it is kept. A file that is larger than
+/// `kMaxFileSize`, or no regular file at all, is damaged as a whole. Where a killed save has left only its temporary
+/// file, that becomes the file.
+///
+/// Nothing is written through a link: the temporary file is always a new one, and the rename replaces a link that
+/// stands in the file's place. A save holds its temporary file locked until the rename, so that a start beside it,
+/// in this process namespace or another, tells it from one that a killed save left.
 class SettingsStore final : public ISettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    /// A thousand times what a player's values come to. A save never writes more, so that it can always be read back.
+    static constexpr std::size_t kMaxFileSize = 4 << 20;
     /// Called before each step of a save on the disk, with its name: "link", "write", "sync" or "rename". Tests
     /// make the process die there.
     using StepHook = std::function<void(std::string_view step)>;
@@ -72,14 +80,15 @@ private:
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, Value value);
 
-    bool ReadFile();
+    std::optional<std::string> ReadFile();
     void KeepDamagedFile();
 
     std::optional<std::filesystem::path> _file;
     StepHook _beforeEachStep;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasUnsavedChanges = false;
-    bool _isFileDamaged = false;
+    /// What is wrong with the file, until it has been kept.
+    std::optional<std::string> _damage;
     /// What the damaged file held, if it could be read at all.
     std::optional<std::string> _damagedText;
 };

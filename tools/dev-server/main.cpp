@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         if (!storageFile.empty()) {
-            options.Storage = std::make_shared<Shared::Data::DataStorage>(
-                Shared::Data::StorageJson::Read(Base::ReadFile(storageFile)));
+            options.Storage = std::make_shared<Shared::Data::DataStorage>(Shared::Data::StorageJson::Read(
+                Base::ReadFile(storageFile, Shared::Data::StorageJson::kMaxShippedSize)));
         }
         const DevServer::Server server(options);
         fmt::print("listening http={} udp={}\n", server.HttpPort(), server.UdpPort());

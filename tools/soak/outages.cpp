@@ -54,7 +54,7 @@ void Play(Driver& driver, std::uint64_t seed) {
 /// The loading step that the game has last told its analytics of.
 std::string LastStep(const Driver& driver) {
     constexpr std::string_view kField = R"("step_name":")";
-    const std::string events = Base::ReadFile(driver.DataFolder / "analytics.jsonl");
+    const std::string events = driver.DataFolder.Read("analytics.jsonl");
     const std::size_t start = events.rfind(kField) + kField.size();
     return events.substr(start, events.find('"', start) - start);
 }

@@ -11,6 +11,7 @@
 #include "client/network/backend/player_storage.h"
 #include "client/services/economy/hammer_currency_provider.h"
 #include "client/services/stages/current_stage_provider.h"
+#include "platform/settings/settings_store.h"
 #include "shared/model/profile/player.h"
 #include "tools/soak/progress.h"
 #include "tools/soak/trials.h"
@@ -89,7 +90,7 @@ void AwaitCopy(const fs::path& folder, int count, const Base::Stopwatch& started
 
 /// Puts a line that can't be read between two of the save's, so that all its values can still be read.
 void Damage(const fs::path& save, Platform::Random& random) {
-    std::string text = Base::ReadFile(save);
+    std::string text = Base::ReadFile(save, Platform::SettingsStore::kMaxFileSize);
     std::size_t at = 0;
     for (int line = random.Range(0, static_cast<int>(std::ranges::count(text, '\n')) + 1); line > 0; --line) {
         at = text.find('\n', at) + 1;

@@ -1,10 +1,7 @@
 #include "client/services/localization/localization.h"
 
-#include <filesystem>
-
 #include <fmt/args.h>
 
-#include "base/files.h"
 #include "base/text.h"
 #include "engine/engine.h"
 #include "platform/net/http_client.h"
@@ -47,12 +44,6 @@ Localization::Rows Localization::ParseCsvText(std::string_view text) {
             row.Add(header[column], std::move(fields[column]));
     }
     return rows;
-}
-
-Localization::Rows Localization::ExtractFromCSV(const std::string& path) {
-    if (std::filesystem::is_regular_file(path)) return ParseCsvText(Base::ReadFile(path));
-    Base::Log::Error("File not found: '{}'", path);
-    return {};
 }
 
 Base::Task<Localization::Rows> Localization::ExtractFromCSVAsync(std::string path) {

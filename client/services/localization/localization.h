@@ -51,8 +51,6 @@ public:
 
     /// A short line's missing fields are empty. Raises `DuplicateKeyError` for a repeated column.
     static Rows ParseCsvText(std::string_view text);
-    /// Of a file anywhere on disk.
-    static Rows ExtractFromCSV(const std::string& path);
     /// Of an asset, named without its extension.
     Base::Task<Rows> ExtractFromCSVAsync(std::string path);
 

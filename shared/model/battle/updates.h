@@ -227,7 +227,7 @@ struct ClientCharacterUpdate final : Velmor::Entity<ClientCharacterUpdate, Maske
     ClientCharacterUpdate() = default;
     explicit ClientCharacterUpdate(int characterIndex) : CharacterIndex(characterIndex) {}
 
-    static void Fields(auto& self, auto& field) { field(AsByte(self.Mask), self.CharacterIndex); }
+    static void Fields(auto& self, auto& field) { field(LowByte(self.Mask), self.CharacterIndex); }
 };
 
 }  // namespace Shared::Data

@@ -194,7 +194,7 @@ DataStorage StorageJson::Read(std::string_view text) {
 }
 
 DataStorage StorageJson::LoadShipped() {
-    return Read(Base::ReadFile(Base::AssetsPath() + "/data/storage.json"));
+    return Read(Base::ReadFile(Base::AssetsPath() + "/data/storage.json", kMaxShippedSize));
 }
 
 Player PlayerJson::Read(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace StorageJson {
 
 /// Links nothing: the nested lists are those that the text holds.
 DataStorage Read(std::string_view text);
+/// The most that the game's own copy may weigh: thirty times what it does.
+inline constexpr std::size_t kMaxShippedSize = 1 << 20;
 /// The game's own copy, `assets/data/storage.json`.
 DataStorage LoadShipped();
 

@@ -99,7 +99,7 @@ TEST_F(StartUpTest, NoPanelShowsWhereConsentIsUnknownOrNotNeeded) {
 
 TEST_F(StartUpTest, StepThatRaisesIsReportedAndEndsStartUp) {
     Options.Types.Add<BrokenAudioInstaller>();
-    ReplaceScene("real_start", Base::ReadFile(Base::AssetsPath() + "/scenes/start.json"));
+    ReplaceScene("real_start", Base::ReadFile(Base::AssetsPath() + "/scenes/start.json", 1 << 20));
     ReplaceScene("start", R"({"template": "scenes/real_start.json", "BrokenAudioInstaller": {}})");
 
     LaunchToFailure();
@@ -159,7 +159,7 @@ TEST_F(StartUpTest, UnreadableSaveIsSetAsideAndTheGameStartsAfresh) {
     Start();
     Restart();
 
-    EXPECT_EQ(Base::ReadFile(DataFolder / "settings.jsonl.damaged-1"), "\x01 not a save");
+    EXPECT_EQ(DataFolder.Read("settings.jsonl.damaged-1"), "\x01 not a save");
     EXPECT_EQ(Errors().size(), 1);
     EXPECT_EQ(Events("gdpr").size(), 1);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "base/json_depth.h"
 #include "engine/data/data.h"
@@ -145,6 +146,25 @@ TEST(DataTest, NestingIsTakenUpToItsLimitAndRefusedBeyond) {
 
     EXPECT_NO_THROW(Data::Parse(nested(Base::kMaxJsonDepth), "deep.json"));
     EXPECT_THROW(Data::Parse(nested(Base::kMaxJsonDepth + 1), "deep.json"), AssetError);
+}
+
+// A watchdog, not a timing: the parse takes well under a second, where a cost that grew with the square of the
+// members took minutes.
+TEST(DataTest, AnObjectOfManyMembersLoadsInLinearTimeAndItsRepeatedKeyIsFound) {
+    std::string members;
+    for (int member = 0; member < 300'000; ++member) members += fmt::format(R"("m{}": 0, )", member);
+    const auto parse = [&](const std::string& last) {
+        alarm(30);
+        try {
+            const Data data = Data::Parse("{" + members + last + "}", "many.json");
+            std::_Exit(data.Find("m299999") && data.Find("last") ? 0 : 1);
+        } catch (const AssetError& error) {
+            std::_Exit(std::string_view(error.what()) == R"(many.json: the key "m150000" is repeated)" ? 2 : 3);
+        }
+    };
+
+    EXPECT_EXIT(parse(R"("last": 0)"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(parse(R"("m150000": 0)"), testing::ExitedWithCode(2), "");
 }
 
 }  // namespace

@@ -133,6 +133,39 @@ TEST(CodecTest, ErrorsNameTheFormTheyHappenedIn) {
     EXPECT_EQ(ReadError<Base::OrderedSet<int>>("01 01"), "Error deserializing HashSet<int>: " + kEndOfInput);
 }
 
+enum class Kind : int { Small = 1 };
+
+/// An enumeration of a whole int, in a record that writes it as one byte and in one that writes two.
+struct Coop final : Entity<Coop> {
+    Kind Narrow{};
+    Kind Wide{};
+    int Count = 0;
+
+    static void Fields(auto& self, auto& field) {
+        field(self.Narrow, As<std::uint16_t>(self.Wide), AsByte(self.Count));
+    }
+};
+
+TEST(CodecTest, AValueThatDoesNotFitItsWireWidthFailsTheWrite) {
+    const auto coop = [](int narrow, int wide, int count) {
+        Coop coop;
+        coop.Narrow = static_cast<Kind>(narrow);
+        coop.Wide = static_cast<Kind>(wide);
+        coop.Count = count;
+        return coop;
+    };
+    ExpectWire(coop(255, 65535, 255), "01 00, ff, ff ff, ff");
+    const std::tuple<Coop, std::string> refused[] = {
+        {coop(300, 0, 0), "Velmor::(anonymous namespace)::Kind 300 doesn't fit in the 1 byte of its wire form"},
+        {coop(-1, 0, 0), "Velmor::(anonymous namespace)::Kind -1 doesn't fit in the 1 byte of its wire form"},
+        {coop(0, 65536, 0), "Velmor::(anonymous namespace)::Kind 65536 doesn't fit in the 2 bytes of its wire form"},
+        {coop(0, 0, 256), "int 256 doesn't fit in the 1 byte of its wire form"},
+    };
+    for (const auto& [record, error] : refused) {
+        EXPECT_EQ(ErrorOf([&] { Encode(record); }), error);
+    }
+}
+
 TEST(SerializerTest, ReadsASliceOrAStreamAndIgnoresWhatFollows) {
     const BinarySerializer serializer;
     const Bytes bytes = FromHex("ff, 01 07 01 61, ff");

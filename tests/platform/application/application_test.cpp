@@ -28,7 +28,7 @@ TEST(ApplicationTest, OnlyWebAndMailAddressesReachTheOpenerAndNoShellSeesThem) {
 
     application.OpenUrl("HTTPS://example.invalid/?a=$(id); b");
     ASSERT_TRUE(Testing::PollUntil([&] { return std::filesystem::exists(folder / "opener.out"); }));
-    EXPECT_EQ(Base::ReadFile(folder / "opener.out"), "HTTPS://example.invalid/?a=$(id); b");
+    EXPECT_EQ(folder.Read("opener.out"), "HTTPS://example.invalid/?a=$(id); b");
 }
 
 TEST(ApplicationTest, AnAddressWithNoOpenerToTakeItIsOneWarning) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/files.h"
+#include "base/log_capture.h"
 #include "base/main_thread.h"
 #include "base/manual_time.h"
 #include "base/temporary_folder.h"
@@ -88,17 +90,41 @@ TEST(AnalyticsKitTest, EventsAreLinesInABoundedFileThatHoldsNoSecret) {
     kit.Start({.ApiKey = "secret"});
 
     kit.ReportEvent("gdpr", {{"success", true}, {"region", "EUR"}, {"time", 1.5f}});
-    EXPECT_EQ(Base::ReadFile(folder / "events"), R"({"time":"2025-06-01T12:00:00.0000000Z","event":"gdpr",)"
-                                                 R"("parameters":{"success":true,"region":"EUR","time":1.5}})"
-                                                 "\n");
+    EXPECT_EQ(folder.Read("events"), R"({"time":"2025-06-01T12:00:00.0000000Z","event":"gdpr",)"
+                                     R"("parameters":{"success":true,"region":"EUR","time":1.5}})"
+                                     "\n");
 
     for (int count = 0; count < 100; ++count)
         kit.ReportRevenue({.ReceiptData = "secret", .ReceiptSignature = "secret"});
     for (const char* name : {"events", "events.1"}) {
-        const std::string content = Base::ReadFile(folder / name);
+        const std::string content = folder.Read(name);
         EXPECT_LE(content.size(), 1000);
         EXPECT_EQ(content.find("secret"), std::string::npos);
     }
+}
+
+TEST(AnalyticsKitTest, NothingIsWrittenThroughALinkOrIntoASpecialFile) {
+    const Base::LogCapture log;
+    const Base::TemporaryFolder folder;
+    const Base::TemporaryFolder outside;
+    outside.Write("theirs", "");
+    std::filesystem::create_symlink(outside / "theirs", folder / "linked");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    // Full, so that the first event rotates it; the rename replaces the link that stands by the second name.
+    folder.Write("full", std::string(1000, 'a'));
+    std::filesystem::create_symlink(outside / "theirs", folder / "full.1");
+
+    for (const char* name : {"linked", "fifo", "full"}) {
+        FileAnalyticsKit kit(folder / name, 1000);
+        kit.Start({});
+        kit.ReportEvent("gdpr");
+        kit.ReportEvent("gdpr");
+    }
+
+    EXPECT_EQ(outside.Read("theirs"), "");
+    EXPECT_EQ(log.Errors().size(), 2) << "once for each file that can't take events";
+    EXPECT_EQ(std::ranges::count(folder.Read("full"), '\n'), 2);
+    EXPECT_EQ(folder.Read("full.1"), std::string(1000, 'a'));
 }
 
 }  // namespace

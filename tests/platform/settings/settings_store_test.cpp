@@ -4,9 +4,13 @@
 #include <limits>
 #include <set>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "base/log_capture.h"
@@ -27,6 +31,24 @@ protected:
 
     Base::LogCapture _log;
     Base::TemporaryFolder _folder;
+};
+
+std::string Hammers(int count) {
+    return fmt::format("{{\"key\":\"hammers\",\"int\":{}}}\n", count);
+}
+
+/// A file held as a save in progress holds its temporary file.
+class LockedFile {
+public:
+    explicit LockedFile(const fs::path& path) : _descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(flock(_descriptor, LOCK_EX | LOCK_NB), 0);
+    }
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+    ~LockedFile() { close(_descriptor); }
+
+private:
+    int _descriptor;
 };
 
 /// One value on each side of a line that can't be read.
@@ -66,16 +88,16 @@ TEST_F(SettingsStoreTest, DamagedSaveIsSetAsideAndWhatWasReadableIsKept) {
 
     EXPECT_EQ(nextStart.GetInt("a"), 1);
     EXPECT_EQ(nextStart.GetInt("b"), 2);
-    EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-1"), "an earlier one");
-    EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-2"), damaged);
+    EXPECT_EQ(_folder.Read("save.damaged-1"), "an earlier one");
+    EXPECT_EQ(_folder.Read("save.damaged-2"), damaged);
     EXPECT_EQ(_log.Errors().size(), 1);
 }
 
 TEST_F(SettingsStoreTest, WhatAKilledSaveLeftIsRemovedBesideTheSaveAndTakenUpWithoutIt) {
-    const auto hammers = [](int count) { return fmt::format("{{\"key\":\"hammers\",\"int\":{}}}\n", count); };
-    // No process has so high a number, and the first always runs.
-    _folder.Write("save", hammers(1));
+    // A save in progress holds its file locked, whatever its number.
+    _folder.Write("save", Hammers(1));
     for (const char* name : {"save.999999999.tmp", "save.1.tmp", "other.999999999.tmp"}) _folder.Write(name, "{");
+    const LockedFile inUse(_folder / "save.1.tmp");
 
     const std::set<std::string> left{"other.999999999.tmp", "save", "save.1.tmp"};
 
@@ -83,12 +105,97 @@ TEST_F(SettingsStoreTest, WhatAKilledSaveLeftIsRemovedBesideTheSaveAndTakenUpWit
     EXPECT_EQ(Names(), left);
 
     fs::remove(_folder / "save");
-    _folder.Write("save.999999998.tmp", hammers(2));
-    _folder.Write("save.999999999.tmp", hammers(3));
+    _folder.Write("save.999999998.tmp", Hammers(2));
+    _folder.Write("save.999999999.tmp", Hammers(3));
     fs::last_write_time(_folder / "save.999999998.tmp", fs::file_time_type::clock::now() - std::chrono::hours(1));
 
     EXPECT_EQ(SettingsStore(_folder / "save").GetInt("hammers"), 3) << "the newest";
     EXPECT_EQ(Names(), left);
+}
+
+// In a new process namespace, as in a container, a game often has the number of the one that was killed before it.
+TEST_F(SettingsStoreTest, WhatAKilledSaveOfTheSameProcessNumberLeftIsTakenUp) {
+    _folder.Write(fmt::format("save.{}.tmp", getpid()), Hammers(7));
+
+    SettingsStore(_folder / "save").SetInt("sound", 1);
+
+    const SettingsStore store(_folder / "save");
+    EXPECT_EQ(std::pair(store.GetInt("hammers"), store.GetInt("sound")), std::pair(7, 1));
+    EXPECT_EQ(Names(), std::set<std::string>{"save"});
+}
+
+TEST_F(SettingsStoreTest, NothingIsWrittenThroughALinkInTheFolder) {
+    const Base::TemporaryFolder outside;
+    outside.Write("linked save", Hammers(3));
+    outside.Write("planted", "someone else's");
+    fs::create_symlink(outside / "linked save", _folder / "save");
+    fs::create_symlink(outside / "planted", _folder / fmt::format("save.{}.tmp", getpid()));
+
+    SettingsStore store(_folder / "save");
+    EXPECT_EQ(store.GetInt("hammers"), 3) << "read through the link";
+    store.SetInt("hammers", 4);
+    store.Save();
+
+    EXPECT_EQ(outside.Read("linked save"), Hammers(3));
+    EXPECT_EQ(outside.Read("planted"), "someone else's");
+    EXPECT_EQ(fs::symlink_status(_folder / "save").type(), fs::file_type::regular);
+    EXPECT_EQ(SettingsStore(_folder / "save").GetInt("hammers"), 4);
+}
+
+TEST_F(SettingsStoreTest, ASaveThatIsNoRegularFileOrTooLargeIsSetAsideWhole) {
+    const auto fifo = [&] { ASSERT_EQ(mkfifo((_folder / "save").c_str(), 0600), 0); };
+    const auto zeros = [&] { fs::create_symlink("/dev/zero", _folder / "save"); };
+    // Sparse, so that it takes no room: a readable line, then zero bytes.
+    const auto large = [&] {
+        _folder.Write("save", Hammers(2));
+        fs::resize_file(_folder / "save", SettingsStore::kMaxFileSize + 1);
+    };
+    const std::tuple<std::function<void()>, fs::file_type, std::string> cases[] = {
+        {fifo, fs::file_type::fifo, "not a regular file"},
+        {zeros, fs::file_type::symlink, "not a regular file"},
+        {large, fs::file_type::regular, "larger than 4 MiB"},
+    };
+    for (const auto& [make, type, problem] : cases) {
+        SCOPED_TRACE(problem);
+        for (const std::string& name : Names()) fs::remove(_folder / name);
+        _log.Clear();
+        make();
+
+        SettingsStore(_folder / "save").SetInt("sound", 1);
+
+        ASSERT_EQ(_log.Errors().size(), 1);
+        EXPECT_NE(_log.Errors()[0].find(fmt::format("save: {}) and was kept as", problem)), std::string::npos)
+            << _log.Errors()[0];
+        EXPECT_EQ(fs::symlink_status(_folder / "save.damaged-1").type(), type);
+        EXPECT_EQ(SettingsStore(_folder / "save").GetInt("sound"), 1);
+        EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
+    }
+    EXPECT_EQ(fs::file_size(_folder / "save.damaged-1"), SettingsStore::kMaxFileSize + 1);
+}
+
+TEST_F(SettingsStoreTest, ASaveTooLargeToBeReadBackIsNotWritten) {
+    SettingsStore store(_folder / "save");
+    store.SetInt("hammers", 5);
+    store.Save();
+    store.SetString("letter", std::string(SettingsStore::kMaxFileSize, 'a'));
+    store.Save();
+
+    EXPECT_EQ(_log.Count("would be larger than 4 MiB"), 1);
+    EXPECT_EQ(_folder.Read("save"), Hammers(5));
+}
+
+// A watchdog, not a timing: the parse takes well under a second, where a cost that grew with the square of the
+// members took minutes.
+TEST_F(SettingsStoreTest, ALineOfAQuarterMillionMembersLoadsInLinearTime) {
+    std::string line = R"({"key":"hammers","int":9)";
+    for (int member = 0; member < 250'000; ++member) line += fmt::format(R"(,"m{}":0)", member);
+    _folder.Write("save", line + "}\n");
+
+    const auto load = [&] {
+        alarm(30);
+        std::_Exit(SettingsStore(_folder / "save").GetInt("hammers"));
+    };
+    EXPECT_EXIT(load(), testing::ExitedWithCode(9), "");
 }
 
 TEST_F(SettingsStoreTest, FailedSaveIsReportedAndTriedAgain) {
@@ -127,7 +234,7 @@ TEST_F(SettingsStoreTest, AFullDiskLosesNothingOfADamagedSave) {
     };
     EXPECT_EXIT(startAndSave(), testing::ExitedWithCode(2), "");
     EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
-    EXPECT_EQ(Base::ReadFile(_folder / "save"), kDamaged);
+    EXPECT_EQ(_folder.Read("save"), kDamaged);
 
     // With room on the disk again.
     SettingsStore(_folder / "save").SetInt("sound", 1);
@@ -135,7 +242,7 @@ TEST_F(SettingsStoreTest, AFullDiskLosesNothingOfADamagedSave) {
     EXPECT_EQ(std::tuple(store.GetInt("gdpr_accepted"), store.GetInt("hammers"), store.GetInt("sound")),
               std::tuple(2, 30, 1));
     EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
-    EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-1"), kDamaged);
+    EXPECT_EQ(_folder.Read("save.damaged-1"), kDamaged);
 }
 
 // The child dies at its first step that changes the folder, then at its second, and so on until it finishes.
@@ -161,7 +268,7 @@ TEST_F(SettingsStoreTest, AStartKilledAtAnyStepLosesNothing) {
                 return (isFinished = WIFEXITED(status)) || WTERMSIG(status) == SIGKILL;
             };
             EXPECT_EXIT(startAndSave(), finishesOrIsKilled, "");
-            const std::string killedAt = fs::exists(_folder / "killed-at") ? Base::ReadFile(_folder / "killed-at") : "";
+            const std::string killedAt = fs::exists(_folder / "killed-at") ? _folder.Read("killed-at") : "";
             fs::remove(_folder / "killed-at");
 
             const SettingsStore next(_folder / "save");
@@ -169,7 +276,7 @@ TEST_F(SettingsStoreTest, AStartKilledAtAnyStepLosesNothing) {
                 EXPECT_EQ(next.GetInt("gdpr_accepted"), 2);
                 EXPECT_GE(next.GetInt("hammers"), 30);
                 EXPECT_EQ(Names(), (std::set<std::string>{"save", "save.damaged-1"}));
-                EXPECT_EQ(Base::ReadFile(_folder / "save.damaged-1"), kDamaged);
+                EXPECT_EQ(_folder.Read("save.damaged-1"), kDamaged);
             } else {
                 // What was written in full is taken up, even before its rename.
                 EXPECT_EQ(next.GetInt("hammers"), killedAt == "write" ? 0 : 31) << killedAt;

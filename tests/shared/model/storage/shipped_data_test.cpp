@@ -40,7 +40,8 @@ TEST_F(ShippedDataTest, ItIsTablesThatTheGameWouldTakeFromAServer) {
 }
 
 TEST_F(ShippedDataTest, EveryTableIsThereAndNoRowIsLostToARepeatedId) {
-    const auto json = nlohmann::json::parse(Base::ReadFile(Base::AssetsPath() + "/data/storage.json"));
+    const auto json =
+        nlohmann::json::parse(Base::ReadFile(Base::AssetsPath() + "/data/storage.json", StorageJson::kMaxShippedSize));
     ForEachTable([&](const char* name, const auto& table) { EXPECT_EQ(json.at(name).size(), table.Count()) << name; },
                  Storage);
 }

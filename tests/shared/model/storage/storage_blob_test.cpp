@@ -152,6 +152,14 @@ TEST(StorageBlobTest, AnOffersKindOfItemIsAWholeIntAndIsKeptAsItCame) {
     }
 }
 
+TEST(StorageBlobTest, AKindOfItemThatNeedsAnIntFailsARecordThatCarriesItAsAByte) {
+    Currency currency;
+    currency.RelatedObjectType = static_cast<GameItemType>(300);
+
+    EXPECT_EQ(ErrorOf([&] { Encode(currency); }),
+              "Shared::Data::GameItemType 300 doesn't fit in the 1 byte of its wire form");
+}
+
 TEST(StorageBlobTest, TheBlobIsTheTablesInOrderThroughGzip) {
     const Velmor::Bytes tables = FromHex(OneOfEachHex());
     EXPECT_EQ(Hex(Decompress(StorageBlob::Pack(OneOfEach()))), Hex(tables));
