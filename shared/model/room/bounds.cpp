@@ -7,13 +7,10 @@
 #include "shared/model/room/events.h"
 
 namespace Shared::Data::Bounds {
-namespace {
 
 bool IsWithin(float value, float lowest, float highest) {
     return std::isfinite(value) && value >= lowest && value <= highest;
 }
-
-}  // namespace
 
 bool IsInWorld(float x, float z) {
     return IsWithin(x, -kWorldExtent, kWorldExtent) && IsWithin(z, -kWorldExtent, kWorldExtent);

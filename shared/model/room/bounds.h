@@ -25,6 +25,8 @@ inline constexpr float kLongestAttackSeconds = 10;
 /// The latest time on a room's clock, in milliseconds: no room lasts a day.
 inline constexpr float kLatestRoomTimeMs = std::chrono::duration<float, std::milli>(std::chrono::hours(24)).count();
 
+/// Finite, and from `lowest` to `highest`.
+bool IsWithin(float value, float lowest, float highest);
 /// Finite, and within the world.
 bool IsInWorld(float x, float z);
 bool IsInWorld(const Position& position);

@@ -21,7 +21,7 @@ public:
         if (!Bounds::IsInWorld(Position(x, y, z))) Note(table, id, fmt::format("the place ({}, {}, {})", x, y, z));
     }
     void Within(std::string_view table, int id, std::string_view field, std::optional<float> value, float highest) {
-        if (value && !(std::isfinite(*value) && *value >= 0 && *value <= highest))
+        if (value && !Bounds::IsWithin(*value, 0, highest))
             Note(table, id, fmt::format("{} {}, past the bounds of 0 to {}", field, *value, highest));
     }
     void Finite(std::string_view table, int id, std::string_view field, std::optional<float> value) {
