@@ -22,29 +22,19 @@ namespace {
     throw Error(fmt::format("{}: larger than {}", path, SizeText(maxSize)));
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int number) : _number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(_number); }
-
-    int Number() const { return _number; }
-
-private:
-    int _number;
-};
-
 }  // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (_number >= 0) close(_number);
+}
 
 std::string AssetsPath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
 }
 
 std::string ReadFile(const std::string& path, std::size_t maxSize) {
-    const int number = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (number < 0) Fail(path, errno);
-    const Descriptor file(number);
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) Fail(path, errno);
     struct stat status{};
     if (fstat(file.Number(), &status) != 0) Fail(path, errno);
     if (!S_ISREG(status.st_mode)) throw Error(fmt::format("{}: not a regular file", path));

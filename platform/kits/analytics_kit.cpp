@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/time_source.h"
 
@@ -48,14 +49,13 @@ namespace {
 
 /// The log for appending, if it is a regular file or there is nothing by its name: never through a link, and never
 /// waiting for a reader, where a FIFO stands in its place.
-int OpenToAppend(const std::filesystem::path& file) {
-    const int descriptor =
-        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (descriptor < 0 && errno == ELOOP) throw Base::Error(file.string() + " is a link, which is not written through");
-    if (descriptor < 0) throw Base::Error(fmt::format("{} can't be written: {}", file.string(), std::strerror(errno)));
+Base::FileDescriptor OpenToAppend(const std::filesystem::path& file) {
+    Base::FileDescriptor descriptor(
+        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!descriptor && errno == ELOOP) throw Base::Error(file.string() + " is a link, which is not written through");
+    if (!descriptor) throw Base::Error(fmt::format("{} can't be written: {}", file.string(), std::strerror(errno)));
     struct stat status{};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
+    if (fstat(descriptor.Number(), &status) != 0 || !S_ISREG(status.st_mode)) {
         throw Base::Error(file.string() + " is not a regular file");
     }
     return descriptor;
@@ -66,16 +66,16 @@ int OpenToAppend(const std::filesystem::path& file) {
 void FileAnalyticsKit::Append(const std::string& line) const {
     namespace fs = std::filesystem;
     fs::create_directories(fs::absolute(*_file).parent_path());
-    int descriptor = OpenToAppend(*_file);
+    Base::FileDescriptor descriptor = OpenToAppend(*_file);
     struct stat status{};
-    if (fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) + line.size() > _maxFileSize) {
-        close(descriptor);
+    if (fstat(descriptor.Number(), &status) == 0 &&
+        static_cast<std::uintmax_t>(status.st_size) + line.size() > _maxFileSize) {
+        descriptor = {};
         // A rename replaces whatever stands by the second name, a link too, and writes into none.
         fs::rename(*_file, _file->string() + ".1");
         descriptor = OpenToAppend(*_file);
     }
-    const ssize_t written = write(descriptor, line.data(), line.size());
-    close(descriptor);
+    const ssize_t written = write(descriptor.Number(), line.data(), line.size());
     if (written != static_cast<ssize_t>(line.size())) throw Base::Error(_file->string() + " can't be written");
 }
 

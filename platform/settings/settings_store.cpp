@@ -27,6 +27,7 @@ namespace {
 using OrderedJson = nlohmann::ordered_json;
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
+using Base::FileDescriptor;
 
 std::string ToLine(const std::string& key, const SettingsStore::Value& value) {
     OrderedJson record{{"key", key}};
@@ -57,30 +58,10 @@ void Step(const SettingsStore::StepHook& beforeEachStep, std::string_view step) 
     throw std::system_error(error, std::generic_category(), path.string());
 }
 
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int number) : _number(number) {}
-    Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(_number, other._number);
-        return *this;
-    }
-    ~Descriptor() {
-        if (_number >= 0) close(_number);
-    }
-
-    int Number() const { return _number; }
-    explicit operator bool() const { return _number >= 0; }
-
-private:
-    int _number = -1;
-};
-
 /// The folder of `path`, opened for the calls that act on names inside it; empty, with `errno` set, if it can't be.
-Descriptor OpenFolder(const fs::path& path) {
+FileDescriptor OpenFolder(const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 /// Whether there is anything by that name, be it a dangling link.
@@ -91,7 +72,7 @@ bool Exists(int folder, const std::string& name) {
 
 /// An open temporary file, locked for as long as it is open, and its name in the folder once it has one.
 struct Temporary {
-    Descriptor File;
+    FileDescriptor File;
     std::string Name;
 };
 
@@ -108,11 +89,11 @@ std::string TemporaryName(const std::string& file, int attempt) {
 /// made under the first free name and locked right after. Either way a new file, never one that was there.
 Temporary CreateTemporary(int folder, const fs::path& path) {
     const std::string file = path.filename();
-    Temporary temporary{Descriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)), {}};
+    Temporary temporary{FileDescriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)), {}};
     for (int attempt = 0; !temporary.File && attempt < kNameAttempts; ++attempt) {
         temporary.Name = TemporaryName(file, attempt);
         constexpr int kNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-        temporary.File = Descriptor(openat(folder, temporary.Name.c_str(), kNew, 0644));
+        temporary.File = FileDescriptor(openat(folder, temporary.Name.c_str(), kNew, 0644));
         if (!temporary.File && errno != EEXIST) Fail(path);
     }
     if (!temporary.File) Fail(path);
@@ -154,7 +135,7 @@ void WriteAll(int file, std::string_view content, const fs::path& path) {
 /// After a crash at any point, `path` holds either its old or its new content.
 void WriteAtomically(const fs::path& path, const std::string& content, const SettingsStore::StepHook& beforeEachStep) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    const Descriptor folder = OpenFolder(path);
+    const FileDescriptor folder = OpenFolder(path);
     if (!folder) Fail(path);
     Step(beforeEachStep, "write");
     Temporary temporary = CreateTemporary(folder.Number(), path);
@@ -180,7 +161,7 @@ void WriteAtomically(const fs::path& path, const std::string& content, const Set
 struct Abandoned {
     std::int64_t Time = 0;
     std::string Name;
-    Descriptor File;
+    FileDescriptor File;
 };
 
 /// Those of the folder, the newest first. A temporary file that its writer still holds is in use, whatever its name.
@@ -190,7 +171,7 @@ std::vector<Abandoned> AbandonedTemporaries(int folder, const fs::path& path) {
     for (const fs::path& entry : fs::directory_iterator(path.has_parent_path() ? path.parent_path() : ".", ignored)) {
         if (entry.extension() != ".tmp" || entry.stem().stem() != path.filename()) continue;
         const std::string name = entry.filename();
-        Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        FileDescriptor file(openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat status{};
         if (!file || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
         if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0) continue;
@@ -204,7 +185,7 @@ std::vector<Abandoned> AbandonedTemporaries(int folder, const fs::path& path) {
 /// Beside the save that it would have replaced, an abandoned temporary file is litter. Without the save, the newest
 /// is the best there is of it and takes its place: a first save killed before its rename leaves just that.
 void TakeUpAbandonedTemporaries(const fs::path& path) {
-    const Descriptor folder = OpenFolder(path);
+    const FileDescriptor folder = OpenFolder(path);
     if (!folder) return;
     const std::string file = path.filename();
     const std::vector<Abandoned> abandoned = AbandonedTemporaries(folder.Number(), path);
@@ -336,7 +317,7 @@ std::optional<std::string> SettingsStore::ReadFile() {
 /// file in its place is kept as it is.
 void SettingsStore::KeepDamagedFile() {
     const std::string file = _file->filename();
-    const Descriptor folder = OpenFolder(*_file);
+    const FileDescriptor folder = OpenFolder(*_file);
     if (!folder) Fail(*_file);
     fs::path kept;
     for (int number = 1; kept.empty(); ++number) {
