@@ -168,11 +168,9 @@ void NetworkMessageProcessor::ProcessAttackEvent(const MessageBase& message, con
     CharacterAuthority::Demand(_players, sessionId, *attacker);
     if (attackerIndex == targetIndex)
         return _logger.Error(fmt::format("ProcessAttackEvent: character {} can not attack itself", attackerIndex));
-    // Every client puts the target where the attack says: the attacker may move it no farther than lag explains.
-    const Position* recorded = CaptainPosition(target->ZararoTransforms);
-    const std::optional<std::string> fault =
-        recorded ? Bounds::AttackFault(*event, recorded) : std::optional<std::string>("its target has no place");
-    if (fault) {
+    // Every client puts the target where the attack says: the attacker may move it no farther than lag explains. A
+    // target whose own client reported no place is held to the world alone, or that client could make it untouchable.
+    if (const auto fault = Bounds::AttackFault(*event, CaptainPosition(target->ZararoTransforms))) {
         return _logger.Error(
             fmt::format("ProcessAttackEvent: character {} can not attack {}: {}", attackerIndex, targetIndex, *fault));
     }

@@ -139,6 +139,22 @@ TEST_F(MessagesTest, AnAttackThatPutsItsTargetWhereLagCantExplainIsRefusedWhole)
     EXPECT_EQ(SentOnce<AttackEvent>(kBob).PositionX, bob.X + 9) << "a lag of 15 m passes";
 }
 
+TEST_F(MessagesTest, ARamThatReportsNoPlaceCanStillBeAttackedWithinTheWorld) {
+    const int ram = StartAndSpawn();
+    const int bobsRam = JoinAndSpawn(kBob);
+    Advance(1s);
+    Send(kBob, TransformSyncEvent({TransformData(bobsRam)}));
+    _outbox.clear();
+
+    Send(kAnn, AttackEvent(ram, bobsRam, false, 1200, -30, 2));
+    EXPECT_EQ(Errors(),
+              fmt::format("ProcessAttackEvent: character {} can not attack {}: it puts its target at (1200, -30), "
+                          "outside the world",
+                          ram, bobsRam));
+    Send(kAnn, AttackEvent(ram, bobsRam, false, 40, -30, 2));
+    EXPECT_EQ(SentOnce<AttackEvent>(kBob).PositionZ, -30);
+}
+
 TEST_F(MessagesTest, AMoveOutsideTheWorldIsRefusedWhole) {
     const int ram = StartAndSpawn();
     const int bobsRam = JoinAndSpawn(kBob);
