@@ -52,7 +52,7 @@ Base::Task<bool> AttackHandler::Initialize() {
 void AttackHandler::AttackProcess(const AttackEvent& event) {
     const SheepDirection direction = event.IsRight ? SheepDirection::Right : SheepDirection::Left;
     // The room has held the place against its own record of the target; what is shown here may lag far behind.
-    if (const auto fault = Bounds::AttackFault(event, /*target=*/nullptr)) {
+    if (const auto fault = Bounds::AttackPlaceFault(event, /*target=*/nullptr)) {
         return Base::Log::Error("AttackProcess: character {} can not attack {}: {}", event.CharacterIndex,
                                 event.TargetCharacterIndex, *fault);
     }

@@ -34,6 +34,10 @@ bool IsRoomTime(float milliseconds) {
 std::optional<std::string> AttackFault(const AttackEvent& attack, const Position* target) {
     if (!IsWithin(attack.DurationSec, 0, kLongestAttackSeconds))
         return fmt::format("it lasts {} s, past the bounds of 0 to {}", attack.DurationSec, kLongestAttackSeconds);
+    return AttackPlaceFault(attack, target);
+}
+
+std::optional<std::string> AttackPlaceFault(const AttackEvent& attack, const Position* target) {
     if (!IsInWorld(attack.PositionX, attack.PositionZ))
         return fmt::format("it puts its target at ({}, {}), outside the world", attack.PositionX, attack.PositionZ);
     if (!target) return std::nullopt;

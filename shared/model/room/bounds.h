@@ -36,8 +36,11 @@ bool IsInWorld(const TransformMap& transforms);
 bool IsRoomTime(float milliseconds);
 
 /// Why the attack can't be taken, or nothing when it can. `target` is where the room has the target; without it, only
-/// the duration, the place's finiteness and the world's bounds are checked, as a client does.
+/// the duration, the place's finiteness and the world's bounds are checked.
 std::optional<std::string> AttackFault(const AttackEvent& attack, const Position* target);
+/// Why the place that the attack gives its target can't be taken, or nothing when it can, as `AttackFault` judges it
+/// without the duration: what a client checks, which never reads the duration.
+std::optional<std::string> AttackPlaceFault(const AttackEvent& attack, const Position* target);
 
 }  // namespace Bounds
 }  // namespace Shared::Data

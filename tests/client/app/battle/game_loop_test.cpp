@@ -58,14 +58,12 @@ TEST_F(GameLoopTest, WhatWouldPutACharacterOutsideTheWorldOrOffTheClockIsRefused
 
     for (const AttackEvent& attack :
          {AttackEvent(kStranger, me, true, 1001, -900, 2), AttackEvent(kStranger, me, true, kNaN, here.z, 2),
-          AttackEvent(kStranger, me, true, here.x, -kInfinity, 2),
-          AttackEvent(kStranger, me, true, here.x, here.z, kNaN),
-          AttackEvent(kStranger, me, true, here.x, here.z, 11)}) {
+          AttackEvent(kStranger, me, true, here.x, -kInfinity, 2)}) {
         Deliver(attack);
         EXPECT_FALSE(myself.IsBusy());
         EXPECT_EQ(PositionOf(Me()), here);
     }
-    EXPECT_EQ(Log().Count(fmt::format("AttackProcess: character {} can not attack {}: ", kStranger, me)), 5);
+    EXPECT_EQ(Log().Count(fmt::format("AttackProcess: character {} can not attack {}: ", kStranger, me)), 3);
 
     LiveCharacterDataLight sheep(std::nullopt, 100, 1, 1, Testing::CharacterIds::kSheep, 1, 0, 0, CharacterType::Sheep,
                                  false, std::nullopt);
@@ -84,8 +82,8 @@ TEST_F(GameLoopTest, WhatWouldPutACharacterOutsideTheWorldOrOffTheClockIsRefused
     EXPECT_EQ(Log().Count(fmt::format("OnTransformSync: character {} stands outside the world", kStranger)), 1);
 
     Log().Clear();
-    Deliver(AttackEvent(kStranger, me, true, here.x + 3, here.z - 4, 2));
-    EXPECT_TRUE(myself.IsBusy()) << "the room has judged the distance";
+    Deliver(AttackEvent(kStranger, me, true, here.x + 3, here.z - 4, kNaN));
+    EXPECT_TRUE(myself.IsBusy()) << "the room has judged the distance, and the duration is the room's alone";
     EXPECT_EQ(PositionOf(Me()), Vector3(here.x + 3, 0, here.z - 4));
     Deliver(EndAttackEvent(kStranger, me));
     EXPECT_EQ(BattleErrors(), Texts());
