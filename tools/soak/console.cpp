@@ -22,6 +22,9 @@ const Tour::Driver::Texts kExpected{
     "Server peer is null",
     "not in room",
     "A task was canceled.",
+    // The attacker's screen showed its target where the lost and late moves had left it, farther behind than the room
+    // allows; the attacker asks again a second later.
+    "m from where it is",
     // So the start-up fails.
     "Server time is null!",
     "Service initialization fail: [RoomFlowController]",
