@@ -93,6 +93,7 @@ void Game::Frame() {
         if (!_display->PumpEvents()) _device.Application.Quit();
         _display->SetScreenSleepAllowed(_device.Application.IsScreenSleepAllowed());
     }
+    _device.Application.Poll();
     _world.Frame();
     if (_presentation != Presentation::None) Base::Log::Guarded("drawing", [this] { _display->Render(); });
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "base/signal.h"
 #include "platform/application/system_language.h"
 
@@ -36,6 +37,9 @@ class Application final : public IApplication {
 public:
     /// `urlOpener` is the program that opens addresses; with none they are only logged.
     explicit Application(std::string urlOpener = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application() override;
 
     std::string Version() const override { return RIDIVER_VERSION; }
     std::string OperatingSystem() const override;
@@ -53,10 +57,26 @@ public:
     bool IsQuitRequested() const { return _isQuitRequested; }
     /// Raises `OnQuit`, the first time only.
     void NotifyQuit();
+    /// Once a frame: reads what the openers have written, reaps those that have ended, and warns once of each that
+    /// failed. Never waits.
+    void Poll();
 
 private:
+    /// A started opener. Its output comes here, not to our console: the first `kHeardLimit` bytes are kept for the
+    /// warning, and the rest is read and dropped. A browser that it starts may hold the output long after it has gone.
+    struct Opener {
+        std::string Url;
+        int Process = 0;
+        Base::FileDescriptor Output;
+        std::string Heard;
+    };
+    static constexpr std::size_t kHeardLimit = 4096;
+
+    void Listen(Opener& opener);
+    void Reap(Opener& opener);
+
     std::string _urlOpener;
-    std::vector<int> _openerProcesses;
+    std::vector<Opener> _openers;
     Base::Signal<> _onQuit;
     bool _isScreenSleepAllowed = true;
     bool _isQuitRequested = false;
