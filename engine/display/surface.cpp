@@ -111,6 +111,10 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Affine& window
         }
         case SDL_MOUSEWHEEL:
             return WheelTurned{event.wheel.preciseY};
+        case SDL_WINDOWEVENT:
+            // The window also lets go of the pointer, so that a release elsewhere is never heard.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return FocusLost{};
+            return std::nullopt;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const SDL_Keysym& keys = event.key.keysym;

@@ -20,10 +20,15 @@ std::vector<IPointerHandler*> HandlersOf(const Node& node) {
     return handlers;
 }
 
-void Send(const Node& node, void (IPointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
-    for (IPointerHandler* handler : HandlersOf(node)) {
+void Send(const Node& node, const std::vector<IPointerHandler*>& handlers,
+          void (IPointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+    for (IPointerHandler* handler : handlers) {
         Base::Log::Guarded(node.Path(), [&] { (handler->*method)(event); });
     }
+}
+
+void Send(const Node& node, void (IPointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+    Send(node, HandlersOf(node), method, event);
 }
 
 ScrollView* ScrollViewAround(const Node* node) {
@@ -81,13 +86,13 @@ void Input::BeginFrame() {
 
 void Input::Handle(const PointerPressed& event) {
     // A window can lose a release, to another program's grab for one.
-    if (_pressed) Send(*std::exchange(_pressed, nullptr), &IPointerHandler::OnPointerUp, {_position});
+    EndPress();
 
     _position = _pressPosition = event.Position;
-    _pressed = HandlerAt(event.Position);
+    Node* pressed = HandlerAt(event.Position);
     // A locked button takes nothing, the focus neither: the player goes on typing where they were.
-    if (!IsLocked(_pressed.Get())) _focus = nullptr;
-    if (_pressed) Send(*_pressed, &IPointerHandler::OnPointerDown, {_position});
+    if (!IsLocked(pressed)) _focus = nullptr;
+    if (pressed) Press(*pressed, _position);
 }
 
 void Input::Handle(const PointerMoved& event) {
@@ -99,11 +104,15 @@ void Input::Handle(const PointerMoved& event) {
 
 void Input::Handle(const PointerReleased& event) {
     const PointerEvent released = MoveTo(event.Position);
-    const Node* pressed = std::exchange(_pressed, nullptr).Get();
+    const Node* pressed = _pressed.Get();
     if (!pressed) return;
     const bool clicked = HandlerAt(_position) == pressed;
-    Send(*pressed, &IPointerHandler::OnPointerUp, released);
+    EndPress(released);
     if (clicked) Send(*pressed, &IPointerHandler::OnPointerClick, released);
+}
+
+void Input::Handle(const FocusLost& /*event*/) {
+    EndPress();
 }
 
 void Input::Handle(const WheelTurned& event) {
@@ -129,10 +138,27 @@ PointerEvent Input::MoveTo(Vector2 position) {
 }
 
 void Input::HandDragToScrollView() {
-    const ScrollView* view = ScrollViewAround(_pressed.Get());
+    ScrollView* view = ScrollViewAround(_pressed.Get());
     if (!view || std::ranges::any_of(HandlersOf(*_pressed), &IPointerHandler::KeepsDrags)) return;
-    Send(*std::exchange(_pressed, view->GetNode()), &IPointerHandler::OnPointerUp, {_position});
-    Send(*_pressed, &IPointerHandler::OnPointerDown, {_pressPosition});
+    EndPress();
+    Press(view->GetNode(), _pressPosition);
+}
+
+void Input::Press(Node& node, Vector2 position) {
+    _pressed = &node;
+    _pressedHandlers = HandlersOf(node);
+    Send(node, _pressedHandlers, &IPointerHandler::OnPointerDown, {position});
+}
+
+void Input::EndPress(std::optional<PointerEvent> event) {
+    const Node* pressed = std::exchange(_pressed, nullptr).Get();
+    const std::vector<IPointerHandler*> handlers = std::exchange(_pressedHandlers, {});
+    if (!pressed) return;
+    // Those that were switched off since the press are still owed its end; those that have gone are not.
+    std::vector<IPointerHandler*> remaining = pressed->GetComponents<IPointerHandler>();
+    std::erase_if(remaining,
+                  [&](IPointerHandler* handler) { return std::ranges::find(handlers, handler) == handlers.end(); });
+    Send(*pressed, remaining, &IPointerHandler::OnPointerUp, event.value_or(PointerEvent{_position}));
 }
 
 }  // namespace Engine

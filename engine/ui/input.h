@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
     void Handle(const PointerPressed& event);
     void Handle(const PointerMoved& event);
     void Handle(const PointerReleased& event);
+    void Handle(const FocusLost& event);
     void Handle(const WheelTurned& event);
     void Handle(const KeyPressed& event);
     void Handle(const KeyReleased& event);
@@ -48,12 +50,17 @@ private:
 
     PointerEvent MoveTo(Vector2 position);
     void HandDragToScrollView();
+    void Press(Node& node, Vector2 position);
+    /// Ends the press under way, if any, without a click: by default where the pointer was last seen.
+    void EndPress(std::optional<PointerEvent> event = std::nullopt);
 
     World& _world;
     std::vector<InputEvent> _queue;
     Vector2 _position{0};
     Vector2 _pressPosition{0};
     Ref<Node> _pressed;
+    /// Those of the pressed node's handlers that were told of the press.
+    std::vector<IPointerHandler*> _pressedHandlers;
     Ref<TextInput> _focus;
     std::set<Key> _held;
 };

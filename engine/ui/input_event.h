@@ -20,6 +20,8 @@ struct PointerMoved {
 struct PointerReleased {
     glm::vec2 Position{0};
 };
+/// The window no longer hears the pointer: a press under way gets no release.
+struct FocusLost {};
 struct WheelTurned {
     /// Positive away from the user.
     float Notches = 0;
@@ -38,7 +40,7 @@ struct TextTyped {
     std::string Text;
 };
 
-using InputEvent =
-    std::variant<PointerPressed, PointerMoved, PointerReleased, WheelTurned, KeyPressed, KeyReleased, TextTyped>;
+using InputEvent = std::variant<PointerPressed, PointerMoved, PointerReleased, FocusLost, WheelTurned, KeyPressed,
+                                KeyReleased, TextTyped>;
 
 }  // namespace Engine

@@ -19,7 +19,8 @@ public:
 
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
-    /// Follows every `OnPointerDown`, even if the node has been hidden since.
+    /// Follows every `OnPointerDown`, even if the node has been hidden or the handler switched off since, and even if
+    /// the window never hears the release.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// After `OnPointerUp`, when the pointer was released over the node.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/child_process.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/display/display.h"
@@ -54,6 +55,7 @@ constexpr const char* kShowcase = R"({"children": [
                 {"RectTransform": {"size": [200, 70]}, "Image": {"color": "#FF0000"}, "Toggle": {}}]}]},
         {"name": "Volume", "RectTransform": {"anchor": "TopLeft", "size": [200, 40]}, "Slider": {"fill": "Fill"},
          "Image": {"color": "#FFFFFF"}, "children": [{"name": "Fill", "Image": {"color": "#3080FF"}}]},
+        {"name": "Pad", "RectTransform": {"anchor": "Center", "size": [100, 100]}, "PressCounter": {}},
         {"name": "Name", "RectTransform": {"anchor": "BottomLeft", "size": [300, 60]}, "TextInput": {"label": "Label"},
          "Image": {"sprite": "art/ui/input_field.svg"}, "children": [{"name": "Label", "Text": {"color": "#000000"}}]}]}
 ]})";
@@ -68,9 +70,20 @@ private:
     DataEvent<> _entered;
 };
 
+class PressCounter final : public Component, public IPointerHandler {
+public:
+    static void Describe(Schema<PressCounter>& /*schema*/) {}
+
+    void OnPointerDown(const PointerEvent& /*event*/) override { ++Presses; }
+    void OnPointerUp(const PointerEvent& /*event*/) override { ++Ends; }
+
+    int Presses = 0;
+    int Ends = 0;
+};
+
 class ShowcaseTest : public testing::Test, public Testing::TestWorld {
 protected:
-    ShowcaseTest() : TestWorld(Testing::TypesWith<Tripwire>()) {}
+    ShowcaseTest() : TestWorld(Testing::TypesWith<Tripwire, PressCounter>()) {}
 
     void WalkThroughTheGate() {
         Find<NavAgent>().SetDestination({1, 0, -2});
@@ -128,6 +141,33 @@ TEST_F(ShowcaseTest, RealWindowGetsADragAndTypedText) {
 
     desktop.Do("mousemove 150 690 click 1 type Dolly");
     EXPECT_TRUE(showUntil([&] { return Find<TextInput>().GetText() == "Dolly"; })) << Find<TextInput>().GetText();
+}
+
+TEST_F(ShowcaseTest, APressEndsWhenAnotherWindowTakesTheFocus) {
+    const Testing::VirtualDesktop desktop;
+    Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
+    const auto showUntil = [&](auto done) {
+        return Testing::PollUntil([&] {
+            display.PumpEvents();
+            Step();
+            return done();
+        });
+    };
+    const PressCounter& pad = Find<PressCounter>();
+
+    desktop.Do("search --sync --name Showcase mousemove 640 360 mousedown 1");
+    ASSERT_TRUE(showUntil([&] { return pad.Presses == 1; }));
+    const Base::ChildProcess other({"xev", "-name", "Other", "-geometry", "100x100+0+0"});
+    desktop.Do("search --sync --name Other windowfocus --sync");
+
+    EXPECT_TRUE(showUntil([&] { return pad.Ends == 1; }));
+    // The window has let go of the pointer: this release goes to the other window.
+    desktop.Do("mousemove 50 50 mouseup 1 mousemove 640 360");
+    for (int frame = 0; frame < 3; ++frame) {
+        display.PumpEvents();
+        Step();
+    }
+    EXPECT_EQ(pad.Ends, 1);
 }
 
 TEST_F(ShowcaseTest, WindowOpensWhollyOnTheDesktop) {

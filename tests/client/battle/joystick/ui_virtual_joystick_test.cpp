@@ -1,7 +1,11 @@
 #include "client/battle/joystick/ui_virtual_joystick.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "client/battle/panels/controls_panel.h"
+#include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/test_world.h"
 
@@ -12,7 +16,7 @@ using Engine::Vector2;
 
 class JoystickTest : public testing::Test, public Testing::TestWorld {
 protected:
-    JoystickTest() : TestWorld(Testing::TypesWith<UIVirtualJoystick>()) {}
+    JoystickTest() : TestWorld(Testing::TypesWith<UIVirtualJoystick, JoystickZone>()) {}
 
     /// A stick of 200 by 200 units.
     UIVirtualJoystick& Load(const std::string& fields) {
@@ -20,6 +24,15 @@ protected:
             "RectTransform": {"size": [200, 200]}, "UIVirtualJoystick": {"joystickRange": 50, )" +
                   fields + "}}]}");
         return Find<UIVirtualJoystick>();
+    }
+
+    /// The stick as the controls panel holds it, over the whole screen, with a button in front in a corner.
+    void LoadZone() {
+        LoadScene(R"({"Canvas": {}, "children": [
+            {"name": "Panel", "RectTransform": {"anchor": "Fill"}, "children": [
+                {"name": "JoystickZone", "RectTransform": {"anchor": "Fill"}, "JoystickZone": {"_joystick": "Joystick"},
+                 "children": [{"template": "templates/ui/joystick.json"}]}]},
+            {"name": "Button", "RectTransform": {"anchor": "TopRight", "size": [100, 100]}, "Button": {}}]})");
     }
 
     Engine::PointerEvent At(Vector2 offset) {
@@ -68,6 +81,59 @@ TEST_F(JoystickTest, AContainerWithoutASizeGivesNoInput) {
     Find<UIVirtualJoystick>().OnDrag(At({30, 0}));
 
     EXPECT_EQ(Find<UIVirtualJoystick>().Axes(), Vector2(0));
+}
+
+TEST_F(JoystickTest, TheKnobGoesWithThePressHoweverThePressEnds) {
+    using namespace Engine;
+    constexpr Vector2 kHeld{400, 300};
+    constexpr Vector2 kButton{1230, 670};
+    const auto send = [this](std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) World.System<Input>().Push(event);
+        Step();
+    };
+    const auto zone = [this] { return Find<JoystickZone>().GetNode().Parent(); };
+    const struct {
+        const char* Ending;
+        std::function<void()> End;
+    } cases[] = {
+        {"released off the window", [&] { send({PointerReleased{{-40, 900}}}); }},
+        {"released over a button in front", [&] { send({PointerReleased{kButton}}); }},
+        {"its release lost, then a tap elsewhere", [&] { send({PointerPressed{kButton}, PointerReleased{kButton}}); }},
+        {"the window losing its focus", [&] { send({FocusLost{}}); }},
+        {"released while the panel is closed",
+         [&] {
+             zone()->SetActive(false);
+             send({PointerReleased{kHeld}});
+             zone()->SetActive(true);
+         }},
+        {"released while the zone is switched off",
+         [&] {
+             Find<JoystickZone>().SetEnabled(false);
+             send({PointerReleased{kHeld}});
+             Find<JoystickZone>().SetEnabled(true);
+         }},
+        {"released in the next scene",
+         [&] {
+             UnloadScene(*zone()->Parent());
+             LoadZone();
+             send({PointerReleased{kHeld}});
+         }},
+    };
+
+    for (const auto& [ending, end] : cases) {
+        LoadZone();
+        send({PointerPressed{kHeld}, PointerMoved{kHeld + Vector2(60, 0)}});
+        ASSERT_TRUE(Find<UIVirtualJoystick>().GetNode().ActiveSelf()) << ending;
+        ASSERT_NE(Find<UIVirtualJoystick>().Axes(), Vector2(0)) << ending;
+
+        end();
+        Step();
+
+        EXPECT_FALSE(Find<UIVirtualJoystick>().GetNode().ActiveSelf()) << ending;
+        EXPECT_EQ(Find<UIVirtualJoystick>().Axes(), Vector2(0)) << ending;
+        EXPECT_EQ(Handle(), Vector2(0)) << ending;
+        UnloadScene(*zone()->Parent());
+    }
 }
 
 }  // namespace
