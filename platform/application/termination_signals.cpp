@@ -4,10 +4,23 @@
 #include <cstdio>
 #include <ctime>
 
+#include <pthread.h>
 #include <unistd.h>
 
 namespace Platform::TerminationSignals {
 namespace {
+
+/// How much longer than the time allowed on the processor a frame may keep the end waiting on the clock.
+constexpr int kClockFactor = 5;
+/// How often the listener looks at the main thread's time while it waits for the answer.
+constexpr std::chrono::milliseconds kLookInterval{20};
+
+clockid_t ClockOfThisThread() {
+    clockid_t clock{};
+    // Should the thread's clock be unknown, the process's stands in: it runs at least as fast.
+    if (pthread_getcpuclockid(pthread_self(), &clock) != 0) return CLOCK_PROCESS_CPUTIME_ID;
+    return clock;
+}
 
 sigset_t Signals() {
     sigset_t signals;
@@ -41,7 +54,9 @@ void Wait() {
 }
 
 Watch::Watch(std::chrono::milliseconds answerLimit)
-    : _answerLimit(answerLimit), _listener([this](const std::stop_token& stop) { Listen(stop); }) {}
+    : _answerLimit(answerLimit),
+      _mainThreadClock(ClockOfThisThread()),
+      _listener([this](const std::stop_token& stop) { Listen(stop); }) {}
 
 Watch::~Watch() {
     Answer();
@@ -69,13 +84,29 @@ void Watch::Listen(const std::stop_token& stop) {
         signal = sigtimedwait(&signals, nullptr, &glance);
     }
 
+    const auto heard = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds spentBefore = MainThreadTime();
     std::unique_lock lock(_mutex);
     _signal = signal;
-    if (_answered.wait_for(lock, _answerLimit, [this] { return _isAnswered; })) return;
+    while (!_answered.wait_for(lock, kLookInterval, [this] { return _isAnswered; })) {
+        if (IsOverdue(heard, spentBefore)) break;
+    }
+    if (_isAnswered) return;
     // Only async-signal-safe calls from here: the main thread is in the middle of something.
     constexpr char kText[] = "ridiver: the game did not answer the signal in time, and ends without saving\n";
     [[maybe_unused]] const auto written = write(STDERR_FILENO, kText, sizeof kText - 1);
     _exit(128 + signal);
+}
+
+bool Watch::IsOverdue(std::chrono::steady_clock::time_point since, std::chrono::nanoseconds spentBefore) const {
+    if (std::chrono::steady_clock::now() - since >= kClockFactor * _answerLimit) return true;
+    return MainThreadTime() - spentBefore >= _answerLimit;
+}
+
+std::chrono::nanoseconds Watch::MainThreadTime() const {
+    timespec spent{};
+    clock_gettime(_mainThreadClock, &spent);
+    return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
 }  // namespace Platform::TerminationSignals
