@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/meta/farm/farm_overlay_panel.h"
 #include "client/meta/farm_character/energy_provider.h"
 #include "client/network/backend/player_storage.h"
@@ -43,6 +45,41 @@ protected:
                             (IsShown(slot->Name() + "/Npc") ? " npc" : ""));
         }
         return cells;
+    }
+
+    /// What the display and the walking hint show: their pictures and texts that are not see-through.
+    std::vector<Engine::Rect> HudRects() const {
+        std::vector<Engine::Rect> rects;
+        for (const char* part : {"FarmOverlayPanel", "ControlsPanel/Tutorial"}) {
+            for (const Engine::Graphic* graphic : NodeAt(part).GetComponentsInChildren<Engine::Graphic>()) {
+                float alpha = graphic->Enabled() && graphic->GetNode().ActiveInHierarchy() ? graphic->GetColor().A : 0;
+                for (const Engine::Node* node = &graphic->GetNode(); node; node = node->Parent()) {
+                    if (const auto* group = node->GetComponent<Engine::CanvasGroup>()) alpha *= group->Alpha();
+                }
+                if (alpha > 0) rects.push_back(graphic->GetRectTransform().ScreenRect());
+            }
+        }
+        return rects;
+    }
+
+    /// The farm's labels that are drawn now, or with `hiddenToo` those that are only put away too, where they are on
+    /// the screen.
+    std::vector<std::pair<std::string, Engine::Rect>> Labels(bool hiddenToo = false) const {
+        std::vector<std::pair<std::string, Engine::Rect>> shown;
+        const Engine::Projection view = Camera().View();
+        const Engine::Node& farm = NodeAt("FarmOverlayPanel").GetScene()->Root();
+        for (const Engine::WorldText* text : farm.GetComponentsInChildren<Engine::WorldText>()) {
+            if (text->Enabled() || hiddenToo) shown.emplace_back(text->GetNode().Path(), text->ScreenRect(view));
+        }
+        for (const Engine::Canvas* canvas : farm.GetComponentsInChildren<Engine::Canvas>()) {
+            if ((!canvas->Enabled() && !hiddenToo) || !canvas->IsInWorld()) continue;
+            const Engine::Rect local = Engine::RectTransform::Of(canvas->GetNode()).LocalRect();
+            shown.emplace_back(canvas->GetNode().Path(), Engine::ScreenPlacement(canvas->GetNode(), view)(local));
+        }
+        return shown;
+    }
+    static bool Meet(const Engine::Rect& a, const Engine::Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
     }
 };
 
@@ -229,39 +266,6 @@ TEST_F(FarmTest, EnergyIsKeptApartFromHammersAndMayGoBelowZero) {
 }
 
 TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDesktop) {
-    // What the display and the walking hint show: their pictures and texts that are not see-through.
-    const auto hud = [this] {
-        std::vector<Engine::Rect> rects;
-        for (const char* part : {"FarmOverlayPanel", "ControlsPanel/Tutorial"}) {
-            for (const Engine::Graphic* graphic : NodeAt(part).GetComponentsInChildren<Engine::Graphic>()) {
-                float alpha = graphic->Enabled() && graphic->GetNode().ActiveInHierarchy() ? graphic->GetColor().A : 0;
-                for (const Engine::Node* node = &graphic->GetNode(); node; node = node->Parent()) {
-                    if (const auto* group = node->GetComponent<Engine::CanvasGroup>()) alpha *= group->Alpha();
-                }
-                if (alpha > 0) rects.push_back(graphic->GetRectTransform().ScreenRect());
-            }
-        }
-        return rects;
-    };
-    // The farm's labels that are drawn now, where they are on the screen.
-    const auto labels = [this] {
-        std::vector<std::pair<std::string, Engine::Rect>> shown;
-        const Engine::Projection view = Camera().View();
-        const Engine::Node& farm = NodeAt("FarmOverlayPanel").GetScene()->Root();
-        for (const Engine::WorldText* text : farm.GetComponentsInChildren<Engine::WorldText>()) {
-            if (text->Enabled()) shown.emplace_back(text->GetNode().Path(), text->ScreenRect(view));
-        }
-        for (const Engine::Canvas* canvas : farm.GetComponentsInChildren<Engine::Canvas>()) {
-            if (!canvas->Enabled() || !canvas->IsInWorld()) continue;
-            const Engine::Rect local = Engine::RectTransform::Of(canvas->GetNode()).LocalRect();
-            shown.emplace_back(canvas->GetNode().Path(), Engine::ScreenPlacement(canvas->GetNode(), view)(local));
-        }
-        return shown;
-    };
-    const auto meet = [](const Engine::Rect& a, const Engine::Rect& b) {
-        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-    };
-
     const auto hiddenTexts = [this] {
         return std::ranges::count_if(
             NodeAt("FarmOverlayPanel").GetScene()->Root().GetComponentsInChildren<Engine::WorldText>(),
@@ -281,11 +285,11 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
                 if (frame == 0 || frame == 100) Tap("ZoomButton");
                 Step();
                 sawHidden = sawHidden || hiddenTexts() > 0;
-                for (const auto& [path, label] : labels()) {
-                    if (!meet(label, screen)) continue;
+                for (const auto& [path, label] : Labels()) {
+                    if (!Meet(label, screen)) continue;
                     ++onScreen;
-                    for (const Engine::Rect& part : hud()) {
-                        ASSERT_FALSE(meet(label, part)) << path << " at " << desktop.x << "x" << desktop.y << ", frame "
+                    for (const Engine::Rect& part : HudRects()) {
+                        ASSERT_FALSE(Meet(label, part)) << path << " at " << desktop.x << "x" << desktop.y << ", frame "
                                                         << frame << " from " << viewpoint.z;
                     }
                 }
@@ -299,6 +303,22 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
     Find<FarmOverlayPanel>().Close();
     Step();
     EXPECT_EQ(hiddenTexts(), 0);
+}
+
+TEST_F(FarmTest, TheFarmsWordsAreAsLargeOnTheScreenAtTheFarthestZoomAsAtTheNearest) {
+    Start();
+    const auto heights = [this] {
+        std::map<std::string, float> heights;
+        for (const auto& [path, rect] : Labels(/*hiddenToo=*/true)) heights[path] = rect.Height();
+        return heights;
+    };
+    const std::map<std::string, float> near = heights();
+    Tap("ZoomButton");
+    Advance(2s);
+    const std::map<std::string, float> far = heights();
+
+    ASSERT_FALSE(near.empty());
+    for (const auto& [path, height] : near) EXPECT_NEAR(far.at(path) / height, 1, 0.01) << path;
 }
 
 }  // namespace
