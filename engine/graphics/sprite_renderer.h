@@ -15,8 +15,13 @@ public:
     void SetArc(float degrees) { _arc = degrees; }
 
     void Draw(Painter& painter, const Placement& placement) const override;
+    /// Where its picture lies on the screen in the camera's picture of the world; empty without one, or when it lies
+    /// on the ground.
+    Rect ScreenRect(const Projection& view) const;
 
 private:
+    Rect Area() const;
+
     float _arc = 0;
     /// The size in world units over which the sprite is repeated.
     std::optional<Vector2> _tiled;

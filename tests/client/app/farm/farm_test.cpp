@@ -1,5 +1,8 @@
 #include <map>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "client/meta/farm/farm_overlay_panel.h"
 #include "client/meta/farm_character/energy_provider.h"
 #include "client/network/backend/player_storage.h"
@@ -78,8 +81,24 @@ protected:
         }
         return shown;
     }
+    Engine::Rect LabelAt(std::string_view path) const {
+        Engine::Node& node = NodeAt(path);
+        const auto* text = node.GetComponent<Engine::WorldText>();
+        return text ? text->ScreenRect(Camera().View())
+                    : Engine::ScreenPlacement(node, Camera().View())(Engine::RectTransform::Of(node).LocalRect());
+    }
     static bool Meet(const Engine::Rect& a, const Engine::Rect& b) {
         return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    }
+
+    /// Puts the ram where `point` of the world is drawn at `onScreen`.
+    void Aim(Vector3 point, Engine::Vector2 onScreen) {
+        Place(point);
+        // The camera keeps to the ram, so the world moves on the screen as far as the ram moves, the other way.
+        const Engine::Projection view = Camera().View();
+        const glm::mat2 step = -view.PixelsPerUnit * glm::mat2({view.Right.x, view.Up.x}, {view.Right.z, view.Up.z});
+        const Engine::Vector2 move = glm::inverse(step) * (onScreen - Camera().WorldToScreenPoint(point));
+        Place(point + Vector3(move.x, 0, move.y));
     }
 };
 
@@ -278,19 +297,23 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
         Game().Resize(desktop);
         const Engine::Rect screen{{0, 0}, Engine::Vector2(desktop)};
         int onScreen = 0;
-        for (const Vector3 viewpoint : {Vector3(0), Vector3(0, 0, 24.5f), Vector3(2, 0, -22.5f), Vector3(-12, 0, 6)}) {
+        for (const Vector3 viewpoint :
+             {Vector3(0), Vector3(0, 0, 24.5f), Vector3(2, 0, -22.5f), Vector3(-12, 0, 6), Vector3(0, 0, 14)}) {
             Place(viewpoint);
             // Each way through the zoom, and at either end.
             for (int frame = 0; frame < 200; ++frame) {
                 if (frame == 0 || frame == 100) Tap("ZoomButton");
                 Step();
                 sawHidden = sawHidden || hiddenTexts() > 0;
-                for (const auto& [path, label] : Labels()) {
+                const auto labels = Labels();
+                for (const auto& [path, label] : labels) {
                     if (!Meet(label, screen)) continue;
                     ++onScreen;
-                    for (const Engine::Rect& part : HudRects()) {
-                        ASSERT_FALSE(Meet(label, part)) << path << " at " << desktop.x << "x" << desktop.y << ", frame "
-                                                        << frame << " from " << viewpoint.z;
+                    const std::string where = fmt::format("{} at {}x{}, frame {} from {}, {}", path, desktop.x,
+                                                          desktop.y, frame, viewpoint.x, viewpoint.z);
+                    for (const Engine::Rect& part : HudRects()) ASSERT_FALSE(Meet(label, part)) << where;
+                    for (const auto& [otherPath, other] : labels) {
+                        ASSERT_TRUE(otherPath == path || !Meet(label, other)) << where << " meets " << otherPath;
                     }
                 }
             }
@@ -303,6 +326,50 @@ TEST_F(FarmTest, TheHeadsUpDisplayNeverCoversALabelOfTheFarmAtAnyZoomOnAnyDeskto
     Find<FarmOverlayPanel>().Close();
     Step();
     EXPECT_EQ(hiddenTexts(), 0);
+}
+
+TEST_F(FarmTest, ALabelUnderTheDisplayIsShownBesideItClearOfItAndGoesBackWhenThereIsRoom) {
+    // Where a player met them: a label, what stands on the ground beneath it, and the part of the display over it.
+    const struct {
+        const char* Label;
+        const char* Object;
+        const char* Part;
+    } cases[] = {
+        {"Farmhouse/Locked/Barricade/Title", "Farmhouse", "Hammers"},
+        {"Greenhouse/ForSale/Sign/HammerPrice/Price", "Greenhouse", "SingleButton"},
+        {"SinglePortal/Arch/Sign/Label", "SinglePortal", "StageTrack"},
+        {"OnlinePortal/Arch/Sign/Label", "OnlinePortal", "ZoomButton"},
+        {"Farmyard/Gate/Hint", "Farmyard/Gate", "StageTrack"},
+        {"HenCoop/Locked/Barricade/Title", "HenCoop", "SettingsButton"},
+    };
+    Start();
+    Tap("ZoomButton");
+    Advance(2s);
+    for (const glm::ivec2 desktop : {glm::ivec2(960, 540), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+        Game().Resize(desktop);
+        const Engine::Vector2 size(desktop);
+        const Engine::Rect screen{{0, 0}, size};
+        for (const auto& [label, object, part] : cases) {
+            SCOPED_TRACE(fmt::format("{} under {} at {}x{}", label, part, desktop.x, desktop.y));
+            const Vector3 ground = NodeAt(object).Position();
+            // In the open, in the middle of the screen, to see where it stands from its object.
+            Aim(ground, size / 2.0f);
+            const Engine::Vector2 fromObject = LabelAt(label).Center() - Camera().WorldToScreenPoint(ground);
+
+            Aim(ground, ScreenPointOf(part) - fromObject);
+            const Engine::Rect shown = LabelAt(label);
+            EXPECT_TRUE(NodeAt(label).GetComponent<Engine::Sorted>()->Enabled());
+            EXPECT_TRUE(std::ranges::none_of(HudRects(), [&](const Engine::Rect& hud) { return Meet(shown, hud); }));
+            for (const auto& [path, other] : Labels()) {
+                EXPECT_TRUE(path.ends_with(label) || !Meet(shown, other)) << path;
+            }
+            EXPECT_EQ(shown.Intersection(screen), shown);
+            EXPECT_LT(glm::distance(shown.Center(), ScreenPointOf(part)), size.y / 3);
+
+            Aim(ground, size / 2.0f);
+            EXPECT_LT(glm::distance(LabelAt(label).Center() - Camera().WorldToScreenPoint(ground), fromObject), 0.01f);
+        }
+    }
 }
 
 TEST_F(FarmTest, TheFarmsWordsAreAsLargeOnTheScreenAtTheFarthestZoomAsAtTheNearest) {
