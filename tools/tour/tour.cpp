@@ -141,6 +141,10 @@ void Playthrough::Arrive() {
     _game.Tap("FarmOverlayPanel/ZoomButton");
     _game.Advance(2s);
     _album.Take("farm-far", "The new farm at its farthest zoom, every label clear of the display");
+    _farmer.WalkTo({0, 0, 11});
+    _game.Advance(500ms);
+    _album.Take("farm-far-south", "Further south, the signs that the display would cover stand beside it");
+    _farmer.WalkTo(Vector3(0));
     _game.Tap("FarmOverlayPanel/ZoomButton");
     _game.Advance(2s);
 
