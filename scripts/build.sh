@@ -14,6 +14,7 @@ scripts/setup.sh
 echo "== Building $* ($preset)"
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
 # Only what the steps say is kept. Ninja's line for each step, the glob check among them, and CMake's own when it runs
-# again show on one row in a terminal, which is gone at the end.
-cmake --build "build/$preset" --parallel "${RIDIVER_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --target "$@" |
+# again show on one row in a terminal, which is gone at the end. The glob check runs in ninja's console pool and tells
+# of sources added or removed since this build folder last looked on the error stream, which joins the rest.
+cmake --build "build/$preset" --parallel "${RIDIVER_JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --target "$@" 2>&1 |
     scripts/progress.sh '^\[[0-9]+/[0-9]+\] |^-- |^ninja: no work to do'
