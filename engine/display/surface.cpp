@@ -16,7 +16,9 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// SDL talks to the desktop through D-Bus, whose library never frees its connection.
+// SDL talks to the desktop through D-Bus, whose library keeps a buffer that it never frees. A leak's stack ends where
+// it enters a library built without frame pointers, as this one is, so the library's own leaks name it and nothing of
+// ours; a leak of ours could match only if the library called our code, which it never does.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus\n";
 }
