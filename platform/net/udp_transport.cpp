@@ -1,8 +1,6 @@
 #include "platform/net/udp_transport.h"
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "base/errors.h"
 #include "base/time_source.h"
@@ -13,13 +11,18 @@ namespace Platform {
 using namespace std::chrono_literals;
 
 /// Keeps closed hosts going until their goodbyes are acknowledged, so that a close survives loss and nobody waits.
-class LingeringHosts {
+///
+/// They are serviced on a timer, like everything else that keeps a host going: under a `ManualTime` their last
+/// datagrams then leave in step with the clock, not whenever a thread of their own gets to them.
+class LingeringHosts : public std::enable_shared_from_this<LingeringHosts> {
 public:
     void Add(std::unique_ptr<EnetHost> host) {
         const std::scoped_lock lock(_mutex);
         _hosts.push_back({std::move(host), Base::Time::Elapsed() + kLingerTime});
-        if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
-        _added.notify_one();
+        if (_hosts.size() > 1) return;
+        _service = Base::Timer({}, kPollInterval, [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->Service();
+        });
     }
 
 private:
@@ -31,20 +34,16 @@ private:
         Base::TimeSpan Deadline;
     };
 
-    void Run(const std::stop_token& stop) {
-        std::unique_lock lock(_mutex);
-        while (_added.wait(lock, stop, [this] { return !_hosts.empty(); }) && !stop.stop_requested()) {
-            std::erase_if(_hosts, [](const Entry& entry) {
-                return !entry.Host->Linger() || Base::Time::Elapsed() > entry.Deadline;
-            });
-            _added.wait_for(lock, stop, kPollInterval, [] { return false; });
-        }
+    void Service() {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(
+            _hosts, [](const Entry& entry) { return !entry.Host->Linger() || Base::Time::Elapsed() > entry.Deadline; });
+        if (_hosts.empty()) _service.Stop();
     }
 
     std::mutex _mutex;
-    std::condition_variable_any _added;
     std::vector<Entry> _hosts;
-    std::jthread _thread;
+    Base::Timer _service;
 };
 
 namespace {

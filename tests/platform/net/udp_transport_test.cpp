@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/manual_time.h"
 #include "tests/support/poll_until.h"
 
@@ -38,6 +39,16 @@ bool Exchange(Side& client, Side& server, const std::function<bool()>& isDone) {
         server.Poll();
         return isDone();
     });
+}
+
+/// Whether a host of this machine holds the port.
+bool IsTaken(std::uint16_t port) {
+    try {
+        UdpTransport().CreateHost()->Listen(port);
+        return false;
+    } catch (const Base::Error&) {
+        return true;
+    }
 }
 
 bool Connect(Side& client, Side& server) {
@@ -170,6 +181,31 @@ TEST(UdpTransportTest, AServerKeepsWhomItAdmitsAndMakesThoseThatWaitIdleGiveWayT
         return newcomer.Saw(Kind::Disconnected);
     }));
     EXPECT_TRUE(admitted.Saw(Kind::Connected));
+}
+
+TEST(UdpTransportTest, UnderAManualClockAClosedHostLingersOnlyAsTheClockMoves) {
+    Base::ManualTime time;
+    Side client;
+    Side server;
+    ASSERT_TRUE(Connect(client, server));
+    const std::uint16_t port = client.Host->LocalPort();
+
+    client.Host->Close();
+    // The server answers the goodbye at once, but what the closed host does with that answer waits for the clock: a
+    // run on it then sends the same datagrams at the same times, however the threads are scheduled.
+    EXPECT_FALSE(PollUntil(
+        [&] {
+            server.Poll();
+            return !IsTaken(port);
+        },
+        200ms));
+    EXPECT_TRUE(server.Saw(Kind::Disconnected));
+
+    EXPECT_TRUE(PollUntil([&] {
+        time.Advance(5ms);
+        server.Poll();
+        return !IsTaken(port);
+    }));
 }
 
 TEST(UdpTransportTest, OnABadNetworkReliableDataAndTheCloseArriveExactlyOnce) {
