@@ -145,8 +145,12 @@ public:
         curl_multi_wakeup(_multi);
     }
 
-    void WaitUntilIdle() {
+    void WaitUntilAnswered() const {
         while (const int unfinished = _unfinished) _unfinished.wait(unfinished);
+    }
+
+    void WaitUntilIdle() {
+        WaitUntilAnswered();
         std::map<std::uint64_t, Reply> held;
         {
             const std::scoped_lock lock(_mutex);
@@ -232,6 +236,10 @@ Base::Task<Bytes> HttpClient::Send(HttpRequest request) {
 Bytes HttpClient::SendBlocking(HttpRequest request) {
     const auto exchange = _worker->Prepare(std::move(request));
     return exchange->TakeReply(curl_easy_perform(exchange->Handle()));
+}
+
+void HttpClient::WaitUntilAnswered() {
+    _worker->WaitUntilAnswered();
 }
 
 void HttpClient::WaitUntilIdle() {

@@ -76,8 +76,12 @@ public:
     Base::Task<std::vector<std::uint8_t>> Send(HttpRequest request) override;
     std::vector<std::uint8_t> SendBlocking(HttpRequest request) override;
 
-    /// Waits until every `Send` made before the call has ended, and then completes the held replies. Under a manual
-    /// clock, this keeps game time from racing the network.
+    /// Waits until every `Send` made before the call has ended; held replies stay held. Under a manual clock, a server
+    /// in the same process then answers before the clock moves on, and so sees the time and the state of the moment
+    /// it was asked in.
+    void WaitUntilAnswered();
+    /// `WaitUntilAnswered`, and then completes the held replies. Under a manual clock, this keeps game time from racing
+    /// the network.
     void WaitUntilIdle();
 
 private:

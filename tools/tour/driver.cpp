@@ -94,6 +94,12 @@ void Driver::ReplaceScene(const std::string& name, std::string json) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (_table->Time) {
+            // What the last frame asked of a web server is answered before the clock moves, as it would be on a
+            // network far quicker than a frame: a handler that reads the clock, or makes a room whose timers start
+            // then, runs at the same game time in every run, however the threads are scheduled.
+            for (const Driver* player : _table->Players) {
+                if (player->_game) player->Device().Http.WaitUntilAnswered();
+            }
             _table->Time->Advance(kFrame);
         } else {
             std::this_thread::sleep_for(kFrame - _table->SinceStep.Elapsed());

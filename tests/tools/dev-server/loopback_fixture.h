@@ -89,7 +89,12 @@ protected:
     /// Runs the clients' frames. Throws when `done` doesn't come true.
     void Until(const std::function<bool()>& done, std::source_location place = std::source_location::current()) {
         const bool cameTrue = PollUntil([&] {
-            if (ManualClock) ManualClock->Advance(TestWorld::kFrame);
+            if (ManualClock) {
+                // The server answers what the clients asked before the clock moves, so that it does so at the same
+                // game time however the threads are scheduled.
+                for (LoopbackPlayer& player : _players) player.Client.Device.Http.WaitUntilAnswered();
+                ManualClock->Advance(TestWorld::kFrame);
+            }
             for (LoopbackPlayer& player : _players) player.Client.World.Frame();
             return done();
         });
