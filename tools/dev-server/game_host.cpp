@@ -23,8 +23,6 @@ constexpr std::string_view kBadMessage = "[DevServer] Bad message from";
 constexpr std::string_view kRoomLines = "[DevServer] The room's lines for";
 constexpr int kBadMessageLines = 10;
 constexpr std::chrono::seconds kBadMessageInterval(1);
-/// Rooms at once. The connections that the socket admits are as many as these rooms hold.
-constexpr int kRoomsServed = 32;
 
 class ConnectionSender final : public IPeerSender {
 public:
@@ -189,7 +187,7 @@ void GameHost::OnMessage(Connection& connection, const UnwrappedMessage& message
         if (!connection.Room) return;
         return connection.Room->Receive(
             Shared::Data::MessageFactory::DeserializeMessage(message.OperationCode(), _serializer, message.Data),
-            connection.SessionId, connection.LogSender);
+            message.Data.size(), connection.SessionId, connection.LogSender);
     }
     switch (message.OperationCode()) {
         case AuthorizationRequest::kOperationCode:

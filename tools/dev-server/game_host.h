@@ -27,6 +27,10 @@ namespace DevServer {
 /// for a room: what the tick hands a room is posted to it, so a room stuck in a send holds up no other.
 class GameHost {
 public:
+    /// Rooms at once, for the few players of a development machine and its tests. The connections that the socket
+    /// admits are as many as these rooms seat.
+    static constexpr int kRoomsServed = 32;
+
     /// Listens and ticks until `Stop`.
     static std::shared_ptr<GameHost> Start(const ServerOptions& options, Shared::Data::DataStorage storage);
     GameHost(const ServerOptions& options, Shared::Data::DataStorage storage);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "framework/logging/log_summarizer.h"
 
 namespace DevServer {
@@ -13,6 +15,7 @@ HostedRoom::HostedRoom(const Services& services, Base::Guid roomId, int gamePara
     : _roomId(roomId),
       _gameParametersId(gameParametersId),
       _capacity(capacity),
+      _logger(services.Logger),
       _outbox(services.Schedulers),
       _scheduler(services.Schedulers.GetTaskScheduler()),
       _bridge(services.Logger, *this, *this, *this, *_scheduler, services.Storage) {
@@ -32,7 +35,8 @@ bool HostedRoom::Admits(const PropertyDictionary& joinProperties) const {
     const std::optional<std::string> playerId = GetString(joinProperties, JoinProperty::PlayerId);
     const auto isSamePlayer = [&](const auto& entry) { return playerId && entry.second.PlayerId == playerId; };
     const std::scoped_lock lock(_membersMutex);
-    return _isOpen && std::ssize(_members) < _capacity && std::ranges::none_of(_members, isSamePlayer);
+    return _isOpen && std::ssize(_members) < _capacity && _joinsWaiting < _capacity &&
+           std::ranges::none_of(_members, isSamePlayer);
 }
 
 bool HostedRoom::IsFinished() const {
@@ -41,7 +45,12 @@ bool HostedRoom::IsFinished() const {
 }
 
 void HostedRoom::CheckFinished() {
-    _bridge.Post([this] { _isFinished = _bridge.IsGameFinished(); });
+    // The host asks every second, and a room that is held up must not gather the questions.
+    if (_isCheckingFinished.exchange(true)) return;
+    _bridge.Post([this] {
+        _isCheckingFinished = false;
+        _isFinished = _bridge.IsGameFinished();
+    });
 }
 
 void HostedRoom::Join(const Base::Guid& sessionId, PeerHandle peer, const PropertyDictionary& joinProperties,
@@ -49,6 +58,7 @@ void HostedRoom::Join(const Base::Guid& sessionId, PeerHandle peer, const Proper
     {
         const std::scoped_lock lock(_membersMutex);
         _members.Add(sessionId, {std::move(peer), GetString(joinProperties, JoinProperty::PlayerId)});
+        ++_joinsWaiting;
     }
     _bridge.Post([this, sessionId, joinProperties, answers = std::move(answers)] {
         TakeIn(sessionId, joinProperties, answers);
@@ -76,10 +86,30 @@ void HostedRoom::Leave(const Base::Guid& sessionId, const Payload& reason, std::
     PostAs(std::move(logSender), [this, sessionId, reason] { _bridge.ProcessPlayerDisconnected(sessionId, reason); });
 }
 
-void HostedRoom::Receive(std::shared_ptr<const MessageBase> message, const Base::Guid& sessionId,
+void HostedRoom::Receive(std::shared_ptr<const MessageBase> message, std::size_t length, const Base::Guid& sessionId,
                          std::string logSender) {
-    PostAs(std::move(logSender),
-           [this, message = std::move(message), sessionId] { _bridge.ProcessMessage(*message, sessionId); });
+    const std::size_t cost = length + kCostOfAMessage;
+    std::shared_ptr<Backlog> waiting;
+    {
+        const std::scoped_lock lock(_membersMutex);
+        const Member* member = _members.Find(sessionId);
+        if (!member) return;
+        waiting = member->Waiting;
+        if (waiting->Bytes + cost > kBytesWaiting) {
+            // Under the sender that the host names, so a flood costs a line a second.
+            return _logger.Error(fmt::format(
+                "[DevServer] The room is behind with a member's messages, {} bytes of them, and drops what comes next",
+                waiting->Bytes));
+        }
+        waiting->Bytes += cost;
+    }
+    PostAs(std::move(logSender), [this, message = std::move(message), cost, sessionId, waiting = std::move(waiting)] {
+        {
+            const std::scoped_lock lock(_membersMutex);
+            waiting->Bytes -= cost;
+        }
+        _bridge.ProcessMessage(*message, sessionId);
+    });
 }
 
 void HostedRoom::PostAs(std::string logSender, std::function<void()> work) {
@@ -110,6 +140,7 @@ std::optional<int> HostedRoom::GetRoomProperty(std::uint8_t key) const {
 
 PeerHandle HostedRoom::Enter(const Base::Guid& sessionId) {
     const std::scoped_lock lock(_membersMutex);
+    --_joinsWaiting;
     Member* member = _members.Find(sessionId);
     if (!member) return nullptr;
     member->IsIn = true;

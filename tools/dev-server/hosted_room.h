@@ -16,6 +16,9 @@ namespace DevServer {
 /// Safe from any thread, and it never waits for the room: what the host hands in is posted to the rules, which take it
 /// in order once their lock is free. A room whose sends are slow so holds up only itself. Its members, and its outbox,
 /// have locks of their own, which are never held during a call into the rules nor across a send.
+///
+/// What waits for the rules is bounded, however long they are held up: each member's messages by `kBytesWaiting`, the
+/// rest dropped and logged; joins by the room's seats; and one check of the end at a time.
 class HostedRoom final : private Shared::Gameplay::IRoomContextApi,
                          private Shared::Gameplay::ISendManagerApi,
                          private Shared::Gameplay::IRoomPropertiesContainerApi {
@@ -34,6 +37,15 @@ public:
         std::function<void(const std::exception&)> Refused;
     };
 
+    /// What one member's messages that wait for the rules may cost at once: their bytes as they came, and
+    /// `kCostOfAMessage` for each. A hostile client may send bursts of thousands, which the rules take in as fast as
+    /// they come unless something holds them up; this lets a burst of 7000 small ones through, or sixteen of the
+    /// longest that a batch carries (64 KiB), and a fair client's 25 a second (a transform every 50 ms, a heartbeat,
+    /// its attacks and requests) would take minutes to fill it.
+    static constexpr std::size_t kBytesWaiting = 1024 * 1024;
+    /// What a message costs besides its bytes while it waits: the posted work, the message's record and its pointers.
+    static constexpr std::size_t kCostOfAMessage = 128;
+
     /// Starts the room, or raises the rules' error. It holds `capacity` players at most.
     HostedRoom(const Services& services, Base::Guid roomId, int gameParametersId, int capacity);
     ~HostedRoom() override;
@@ -41,7 +53,7 @@ public:
     Base::Guid GetRoomId() const override { return _roomId; }
     int GameParametersId() const { return _gameParametersId; }
     /// False when the room is closed or full, and when it holds that player already: a client would take its own
-    /// earlier attempt for itself.
+    /// earlier attempt for itself. Also false while the rules have as many joins to take in as the room has seats.
     bool Admits(const Velmor::PropertyDictionary& joinProperties) const;
     /// As last checked (see `CheckFinished`), and with nobody joining since.
     bool IsFinished() const;
@@ -53,15 +65,22 @@ public:
               JoinAnswers answers);
     /// The rules' error lines on these two are summarised under `logSender`.
     void Leave(const Base::Guid& sessionId, const Velmor::Payload& reason, std::string logSender);
-    void Receive(std::shared_ptr<const Velmor::MessageBase> message, const Base::Guid& sessionId,
+    /// `length` is the message's on the wire. Dropped when it comes from no member, or its sender has too much
+    /// waiting already.
+    void Receive(std::shared_ptr<const Velmor::MessageBase> message, std::size_t length, const Base::Guid& sessionId,
                  std::string logSender);
 
 private:
+    /// What of a member's waits for the rules. Under the members' lock; it outlives the member, until its work has run.
+    struct Backlog {
+        std::size_t Bytes = 0;
+    };
     struct Member {
         Velmor::PeerHandle Peer;
         std::optional<std::string> PlayerId;
         /// The rules know it, so it hears the room.
         bool IsIn = false;
+        std::shared_ptr<Backlog> Waiting = std::make_shared<Backlog>();
     };
 
     void Open() override { _isOpen = true; }
@@ -80,20 +99,24 @@ private:
     /// Under the room's lock.
     void TakeIn(const Base::Guid& sessionId, const Velmor::PropertyDictionary& joinProperties,
                 const JoinAnswers& answers);
-    /// The member's peer, unless it has gone.
+    /// The member's peer, unless it has gone. The join is taken in either way.
     Velmor::PeerHandle Enter(const Base::Guid& sessionId);
     void RemoveMember(const Base::Guid& sessionId);
 
     const Base::Guid _roomId;
     const int _gameParametersId;
     const int _capacity;
+    Velmor::IVelmorLogger& _logger;
     // Its own, so that a slow send here delays no other room's.
     Outbox _outbox;
     std::atomic<bool> _isOpen = false;
     std::atomic<bool> _isFinished = false;
+    std::atomic<bool> _isCheckingFinished = false;
 
     mutable std::mutex _membersMutex;
     Base::OrderedMap<Base::Guid, Member> _members;
+    /// Joins posted to the rules and not taken in yet, whether or not their members are still there.
+    int _joinsWaiting = 0;
 
     const std::shared_ptr<Velmor::ITaskScheduler> _scheduler;
     Shared::Gameplay::GameplayBridge _bridge;
