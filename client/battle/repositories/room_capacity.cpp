@@ -12,8 +12,11 @@ RoomCapacity RoomCapacity::Of(const DataStorage& storage) {
     const int seats = std::max(0, StorageHelpers::GetParameterValue<int>(storage, GlobalParameterNames::MaxPlayers));
     const auto map = storage.Maps.begin();
     const int lootPoints = map == storage.Maps.end() ? 0 : map->LootSPawnPoints.Count();
-    return {
-        .Players = seats, .LiveCharacters = 2 * seats + storage.CharactersOnMap.Count(), .SceneObjects = lootPoints};
+    const int liveCharacters = 2 * seats + storage.CharactersOnMap.Count();
+    return {.Players = seats,
+            .LiveCharacters = liveCharacters,
+            .SceneObjects = lootPoints,
+            .DeadCharacters = liveCharacters};
 }
 
 }  // namespace Code::Battle

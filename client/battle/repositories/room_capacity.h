@@ -13,6 +13,9 @@ struct RoomCapacity {
     int Players = 0;
     int LiveCharacters = 0;
     int SceneObjects = 0;
+    /// The latest deaths, as many as there may be live characters. A death is asked after only for a live record that
+    /// is still held, which its deletion follows at once, so older deaths are of nobody the client still holds.
+    int DeadCharacters = 0;
 
     static RoomCapacity Of(const Shared::Data::DataStorage& storage);
 };

@@ -54,8 +54,9 @@ Shared::Data::PlayerDataLight Admitted(const Shared::Data::PlayerDataLight& reco
 void Refuse(std::string_view kind, int capacity, int index, int& refused);
 }  // namespace Detail
 
-/// `Kind` is the member of `RoomCapacity` that limits it; null for none.
-template <class T, int RoomCapacity::* Kind>
+/// `Kind` is the member of `RoomCapacity` that limits it; null for none. With `KeepsLatest`, each record is retired as
+/// it comes: none is refused, and the oldest go.
+template <class T, int RoomCapacity::* Kind, bool KeepsLatest = false>
 class SyncedRepositoryBase : public ISyncedRepository<T> {
 public:
     static void Describe(Engine::Schema<SyncedRepositoryBase>& schema) {
@@ -70,6 +71,7 @@ public:
             return false;
         }
         Items.Add(record.Index, Detail::Admitted(record));
+        if constexpr (KeepsLatest) Retire(record.Index);
         return true;
     }
     void Remove(int index) final {
@@ -107,8 +109,10 @@ using ISceneObjectRepository = ISyncedRepository<Shared::Data::SceneObjectDataLi
 class PlayerRepository final : public SyncedRepositoryBase<Shared::Data::PlayerDataLight, &RoomCapacity::Players> {};
 class LiveCharacterRepository final
     : public SyncedRepositoryBase<Shared::Data::LiveCharacterDataLight, &RoomCapacity::LiveCharacters> {};
-/// A record of each death in the battle, as many as there were.
-class DeadCharacterRepository final : public SyncedRepositoryBase<Shared::Data::DeadCharacterDataLight, nullptr> {};
+/// The latest deaths of the battle: a room adds one for every death, for as long as it lasts.
+class DeadCharacterRepository final
+    : public SyncedRepositoryBase<Shared::Data::DeadCharacterDataLight, &RoomCapacity::DeadCharacters,
+                                  /*KeepsLatest=*/true> {};
 class SceneObjectRepository final
     : public SyncedRepositoryBase<Shared::Data::SceneObjectDataLight, &RoomCapacity::SceneObjects> {};
 

@@ -426,6 +426,17 @@ TEST_F(RoomStateTest, ARoomThatAnnouncesMoreThanItHoldsIsHeldToWhatItsDataAllows
     ASSERT_EQ(Items().size(), 1);
     EXPECT_EQ(Items().front()->SceneObjectIndex(), 1000);
     EXPECT_TRUE(Records().SceneObjectRepository().ContainsIndex(held));
+
+    // Deaths are never deleted: the oldest make way, and the client still hears of its own.
+    ASSERT_EQ(room.DeadCharacters, room.LiveCharacters);
+    std::vector<DeadCharacterUpdate> deaths;
+    for (int index = 2000; index < 2000 + kAnnounced; ++index) deaths.emplace_back(index).WasInserted = true;
+    Deliver(UpdateDeadCharacterEvent(deaths));
+    EXPECT_EQ(Records().DeadCharacterRepository().GetAll().Count(), room.DeadCharacters);
+    EXPECT_TRUE(Records().DeadCharacterRepository().ContainsIndex(2000 + kAnnounced - 1));
+    Kill(Me().CharacterIndex());
+    EXPECT_EQ(Service<IMyRoomInfoProvider>().MyCharacterIndex(), std::nullopt);
+    EXPECT_EQ(EventValues("Level_Finish", "result"), Texts{"Lose"});
 }
 
 TEST_F(RoomStateTest, ANicknameIsShownNoLongerThanAPlayerMayTypeOne) {
