@@ -12,11 +12,13 @@
 #include "framework/messages/session_messages.h"
 #include "framework/rooms/join_info.h"
 #include "framework/rooms/matchmaking_messages.h"
+#include "framework/rooms/room_flow_messages.h"
 #include "shared/model/room/requests.h"
 #include "shared/rules/host/host_apis.h"
 #include "tests/support/recording_logger.h"
 #include "tests/tools/dev-server/loopback_fixture.h"
 #include "tests/tools/dev-server/slow_clients.h"
+#include "tools/dev-server/game_host.h"
 #include "tools/dev-server/web_service.h"
 
 namespace DevServer {
@@ -285,6 +287,34 @@ TEST_F(ServerTest, AnswersOnlyRequestsThatItKnowsAndCanRead) {
     const std::vector<std::uint8_t> greeting =
         Platform::HttpClient().SendBlocking({.Url = ClientSettings().RouterUrl + "/", .Timeout = 60s});
     EXPECT_EQ(std::string(greeting.begin(), greeting.end()), WebService::kGreeting);
+}
+
+TEST_F(ServerTest, AFullServerCreatesNoFurtherRoomAndAuthorizesNobodyElse) {
+    const auto create = [&] {
+        Velmor::CreateRoomRequest request(
+            {{Shared::Gameplay::RoomProperty::GameParametersId, static_cast<std::uint8_t>(kOnline)}}, {});
+        request.RoomId = Base::Guid::NewGuid();
+        const Velmor::Bytes answer =
+            Platform::HttpClient().SendBlocking({.Method = Platform::HttpRequest::Verb::Post,
+                                                 .Url = ClientSettings().RouterUrl + "/createroom",
+                                                 .Body = Velmor::BinarySerializer().Serialize(request),
+                                                 .Timeout = 60s});
+        return Velmor::BinarySerializer().DeserializeAs<Velmor::CreateRoomResponse>(answer).Success();
+    };
+    for (int room = 0; room < GameHost::kRoomsServed; ++room) ASSERT_TRUE(create()) << room;
+    EXPECT_FALSE(create());
+    EXPECT_EQ(Server->RoomCount(), GameHost::kRoomsServed);
+
+    StartServer({.Transport = std::make_shared<Platform::UdpTransport>(Platform::UdpSettings{.MaxConnections = 1})});
+    std::optional<RawClient> ann(std::in_place, Server->UdpPort());
+    RawClient bob(Server->UdpPort());
+    EXPECT_EQ(Next(*ann), "07");
+    EXPECT_EQ(Next(bob), "07");
+    EXPECT_EQ(Ask(*ann, kAuthorize), "0a 00");
+    EXPECT_EQ(Ask(bob, "01 22*16"), "0a 05") << "the server is full";
+    ann.reset();
+    Until([&] { return Server->ConnectionCount() == 1; });
+    EXPECT_EQ(Ask(bob, "01 22*16"), "0a 00");
 }
 
 TEST_F(ServerTest, SlowAndSilentConnectionsHoldUpNoOrdinaryRequest) {
