@@ -26,6 +26,12 @@ constexpr std::size_t kChannelCount = 2;
 constexpr std::size_t kFrameByteSize = 1;
 constexpr std::size_t kChecksumSize = 4;
 constexpr std::size_t kMaxDatagramSize = 1 << 20;
+/// What an admitted peer may have waiting in unfinished fragments and out-of-order packets.
+constexpr std::size_t kMaxWaitingData = 4 * kMaxDatagramSize;
+/// What a peer that nobody has admitted may send in one packet, and have waiting in all: before its owner admits it,
+/// a fair peer sends its key and an authorization, tens of bytes each. So a thousand that wait cost a few MiB, not GiB.
+constexpr std::size_t kMaxUnadmittedPacketSize = 4096;
+constexpr std::size_t kMaxUnadmittedWaitingData = 4096;
 /// A flood must not keep one poll busy for ever.
 constexpr int kMaxEventsPerService = 1024;
 /// ENet's own time-out only reclaims the peers of links that have ended.
@@ -82,16 +88,15 @@ EnetHost::EnetHost(Role role, const EndPoint& local, const UdpSettings& settings
     const ENetAddress address = ToEnet(local);
     _host = enet_host_create(&address, role == Role::Server ? PeerSlots(settings) : 1, kChannelCount, 0, 0);
     if (_host == nullptr) throw Base::Error(fmt::format("Can't open a UDP socket on {}", local.ToString()));
-    _host->maximumPacketSize = kMaxDatagramSize + kFrameByteSize;
-    _host->maximumWaitingData = 4 * kMaxDatagramSize;
+    LiftLimits();
     // The checksum covers the connection's random number. Without it, a socket that gets the port of one that has just
     // closed takes what is still being resent to that one, its disconnect included, for its own.
     _host->checksum = &enet_crc32;
     // ENet's own seed is the host's address and the second, which two sockets in a row share.
     _host->randomSeed = std::random_device()();
 
-    if (!settings.Faults.Any()) return;
-    _faults.emplace(settings.Faults);
+    if (settings.Faults.Any()) _faults.emplace(settings.Faults);
+    if (!_faults && role != Role::Server) return;
     _host->intercept = &Intercept;
     // A host has no field for its owner, and a compressor without functions is never used.
     _host->compressor.context = this;
@@ -190,7 +195,11 @@ void EnetHost::Service() {
     if (_faults) WakeForHeldDatagrams();
 
     ENetEvent event;
-    for (int count = 0; count < kMaxEventsPerService && enet_host_service(_host, &event, 0) > 0; ++count) {
+    for (int count = 0; count < kMaxEventsPerService; ++count) {
+        const int serviced = enet_host_service(_host, &event, 0);
+        // What `Intercept` lowered held for the datagram that it let through, which ENet has taken in by now.
+        LiftLimits();
+        if (serviced <= 0) break;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             OnPeerConnected(*event.peer);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -395,20 +404,37 @@ void EnetHost::WakeForHeldDatagrams() {
     for (int due = _faults->CountDue(); due > 0; --due) enet_socket_send(_host->socket, &self, &buffer, 1);
 }
 
-int EnetHost::Intercept(ENetHost* host, ENetEvent* /*event*/) {
-    FaultInjector& faults = *static_cast<EnetHost*>(host->compressor.context)->_faults;
-    const EndPoint sender = FromEnet(host->receivedAddress);
-    if (sender != EndPoint{kLoopbackAddress, host->address.port}) {
-        faults.Put(sender, {host->receivedData, host->receivedDataLength});
-    }
+void EnetHost::LiftLimits() {
+    _host->maximumPacketSize = kMaxDatagramSize + kFrameByteSize;
+    _host->maximumWaitingData = kMaxWaitingData;
+}
 
+// ENet's limits are the host's, and it reads them as it takes in each datagram: lowered for this one, they hold for
+// its sender alone.
+void EnetHost::LimitDatagramOf(const EndPoint& sender) {
+    if (_role != Role::Server) return;
+    const auto found = _links.find(sender);
+    if (found != _links.end() && found->second.IsAdmitted) return;
+    _host->maximumPacketSize = kMaxUnadmittedPacketSize;
+    _host->maximumWaitingData = kMaxUnadmittedWaitingData;
+}
+
+int EnetHost::Intercept(ENetHost* host, ENetEvent* /*event*/) {
     constexpr int kSwallowed = 1;
     constexpr int kPassedOn = 0;
-    const auto datagram = faults.TakeDue();
-    if (!datagram) return kSwallowed;
-    std::ranges::copy(datagram->Bytes, host->receivedData);
-    host->receivedDataLength = datagram->Bytes.size();
-    host->receivedAddress = ToEnet(datagram->Sender);
+    EnetHost& self = *static_cast<EnetHost*>(host->compressor.context);
+    if (self._faults) {
+        const EndPoint sender = FromEnet(host->receivedAddress);
+        if (sender != EndPoint{kLoopbackAddress, host->address.port}) {
+            self._faults->Put(sender, {host->receivedData, host->receivedDataLength});
+        }
+        const auto datagram = self._faults->TakeDue();
+        if (!datagram) return kSwallowed;
+        std::ranges::copy(datagram->Bytes, host->receivedData);
+        host->receivedDataLength = datagram->Bytes.size();
+        host->receivedAddress = ToEnet(datagram->Sender);
+    }
+    self.LimitDatagramOf(FromEnet(host->receivedAddress));
     return kPassedOn;
 }
 

@@ -87,6 +87,10 @@ private:
     Link* FindLink(const _ENetPeer& peer);
 
     void WakeForHeldDatagrams();
+    /// The limits of an admitted peer, which sends and every other datagram keep to.
+    void LiftLimits();
+    /// Lowers the limits for the next datagram when its sender hasn't been admitted.
+    void LimitDatagramOf(const EndPoint& sender);
     static int Intercept(_ENetHost* host, _ENetEvent* event);
 
     const Role _role;

@@ -61,6 +61,7 @@ TEST(UdpTransportTest, EachDeliveryKindArrivesAsSentAndOnlyReliableOnesAreFragme
     Side client;
     Side server;
     ASSERT_TRUE(Connect(client, server));
+    ASSERT_TRUE(server.Host->Admit(client.Address()));
     const int single = client.Host->LinkInfo(server.Address()).value().MaxSinglePacketSize;
 
     const std::pair<UdpDelivery, int> cases[] = {
@@ -206,6 +207,39 @@ TEST(UdpTransportTest, UnderAManualClockAClosedHostLingersOnlyAsTheClockMoves) {
         server.Poll();
         return !IsTaken(port);
     }));
+}
+
+TEST(UdpTransportTest, APeerThatWaitsForAdmissionSendsNothingLongerThanAnAuthorizationUntilItIsAdmitted) {
+    Side server;
+    Side admitted;
+    Side waiting;
+    ASSERT_TRUE(Connect(admitted, server));
+    ASSERT_TRUE(server.Host->Admit(admitted.Address()));
+    ASSERT_TRUE(Connect(waiting, server));
+    const auto receivedFrom = [&](const Side& client) {
+        return std::ranges::count_if(server.Events, [&](const UdpEvent& event) {
+            return event.Type == Kind::Received && event.Remote == client.Address();
+        });
+    };
+    const auto exchange = [&](const std::function<bool()>& isDone) {
+        return PollUntil([&] {
+            waiting.Poll();
+            admitted.Poll();
+            server.Poll();
+            return isDone();
+        });
+    };
+
+    // The one that waits sends first, so its fragments reach the server before the others.
+    waiting.Host->Send(server.Address(), Bytes(100), UdpDelivery::ReliableUnordered);
+    waiting.Host->Send(server.Address(), Bytes(20'000, 1), UdpDelivery::ReliableUnordered);
+    admitted.Host->Send(server.Address(), Bytes(20'000, 2), UdpDelivery::ReliableUnordered);
+    ASSERT_TRUE(exchange([&] { return receivedFrom(admitted) == 1; }));
+    EXPECT_EQ(receivedFrom(waiting), 1) << "what an authorization needs arrives";
+
+    ASSERT_TRUE(server.Host->Admit(waiting.Address()));
+    ASSERT_TRUE(exchange([&] { return receivedFrom(waiting) == 2; })) << "resent once it is admitted";
+    EXPECT_EQ(server.Events.back().Data, Bytes(20'000, 1));
 }
 
 TEST(UdpTransportTest, OnABadNetworkReliableDataAndTheCloseArriveExactlyOnce) {
