@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -28,6 +29,12 @@ std::vector<IpAddress> ResolveHostName(const std::string& hostName) {
         addresses.push_back(std::bit_cast<IpAddress>(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr));
     }
     return addresses;
+}
+
+std::optional<IpAddress> ParseDottedAddress(const std::string& text) {
+    in_addr address{};
+    if (inet_pton(AF_INET, text.c_str(), &address) != 1) return std::nullopt;
+    return std::bit_cast<IpAddress>(address);
 }
 
 }  // namespace Platform

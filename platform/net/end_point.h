@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,7 @@ struct EndPoint {
 
 /// The IPv4 addresses of a host name or dotted address, in the resolver's order; none if it is unknown. Blocks.
 std::vector<IpAddress> ResolveHostName(const std::string& hostName);
+/// The address that a dotted text such as "127.0.0.1" names, at once; none for a host name.
+std::optional<IpAddress> ParseDottedAddress(const std::string& text);
 
 }  // namespace Platform

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/task.h"
 #include "platform/net/end_point.h"
 
 namespace Platform {
@@ -105,8 +107,22 @@ public:
 
     virtual std::unique_ptr<IUdpHost> CreateHost(const UdpTimings& timings = {}) = 0;
 
-    /// As `ResolveHostName`.
+    /// As `ResolveHostName`: it waits while the name is looked up.
     virtual std::vector<IpAddress> Resolve(const std::string& hostName) = 0;
+    /// As `Resolve`, on a thread of its own, so that a slow name holds up nobody: no more than `kLookupsAtOnce` run at
+    /// once, and a lookup beyond them finds no address. A dotted address is taken at once. A lookup can't be cancelled,
+    /// and one that outlives its caller ends unheard; this one calls `Resolve` on its thread, so the transport must
+    /// outlive it.
+    virtual Base::Task<std::vector<IpAddress>> LookUp(std::string hostName);
+
+    /// Pings run eight at once, each for a second, over three seconds: room for every lookup that one routing
+    /// begins, however slow the names.
+    static constexpr int kLookupsAtOnce = 32;
+
+protected:
+    /// `lookUp` runs on the thread, unless `hostName` is a dotted address.
+    static Base::Task<std::vector<IpAddress>> LookUpOnThread(const std::string& hostName,
+                                                             std::function<std::vector<IpAddress>()> lookUp);
 };
 
 }  // namespace Platform

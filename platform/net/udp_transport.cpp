@@ -1,5 +1,7 @@
 #include "platform/net/udp_transport.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "base/errors.h"
@@ -126,6 +128,40 @@ private:
 
 UdpTransport::UdpTransport(UdpSettings settings)
     : _settings(std::move(settings)), _lingering(std::make_shared<LingeringHosts>()) {}
+
+Base::Task<std::vector<IpAddress>> IUdpTransport::LookUp(std::string hostName) {
+    return LookUpOnThread(hostName, [this, hostName] { return Resolve(hostName); });
+}
+
+Base::Task<std::vector<IpAddress>> IUdpTransport::LookUpOnThread(const std::string& hostName,
+                                                                 std::function<std::vector<IpAddress>()> lookUp) {
+    if (const auto address = ParseDottedAddress(hostName)) return Base::Completed(std::vector{*address});
+    static std::atomic<int> running = 0;
+    const Base::CompletionSource<std::vector<IpAddress>> found;
+    if (running.fetch_add(1) >= kLookupsAtOnce) {
+        --running;
+        found.TrySetResult({});
+        return found.GetTask();
+    }
+    try {
+        std::thread([found, lookUp = std::move(lookUp)] {
+            try {
+                found.TrySetResult(lookUp());
+            } catch (...) {
+                found.TrySetError(std::current_exception());
+            }
+            --running;
+        }).detach();
+    } catch (...) {
+        --running;
+        found.TrySetError(std::current_exception());
+    }
+    return found.GetTask();
+}
+
+Base::Task<std::vector<IpAddress>> UdpTransport::LookUp(std::string hostName) {
+    return LookUpOnThread(hostName, [hostName] { return ResolveHostName(hostName); });
+}
 
 std::unique_ptr<IUdpHost> UdpTransport::CreateHost(const UdpTimings& timings) {
     return std::make_unique<UdpHost>(_settings, timings, _lingering);

@@ -44,6 +44,8 @@ public:
 
     std::unique_ptr<IUdpHost> CreateHost(const UdpTimings& timings = {}) override;
     std::vector<IpAddress> Resolve(const std::string& hostName) override { return ResolveHostName(hostName); }
+    /// Uses nothing of the transport on its thread, so it may outlive it.
+    Base::Task<std::vector<IpAddress>> LookUp(std::string hostName) override;
 
 private:
     const UdpSettings _settings;

@@ -57,6 +57,10 @@ public:
         if (hostName == "nowhere") return {};
         return {{10, 0, 0, 1}, {10, 0, 0, 2}};
     }
+    /// At once, on the caller's thread.
+    Base::Task<std::vector<Platform::IpAddress>> LookUp(std::string hostName) override {
+        return Base::Completed(Resolve(hostName));
+    }
 
 private:
     class Host final : public Platform::IUdpHost {

@@ -36,6 +36,22 @@ struct ProbeCloser {
     const std::shared_ptr<ServerSender> Probe;
 };
 
+/// Connects the probe once its name is found, off the caller's thread, so that a slow name holds up only its own
+/// ping, whose deadline is running. The ping is timed from the connect.
+Base::Task<> ConnectWhenFound(Base::TaskScope& /*scope*/, std::weak_ptr<ServerSender> weakProbe,
+                              Base::Task<std::vector<Platform::IpAddress>> found, std::uint16_t port,
+                              std::shared_ptr<Base::Stopwatch> sinceConnect, Base::CompletionSource<int> connected) {
+    try {
+        const EndPoint server = GetFirstEndPoint(co_await found, port, /*throwIfMoreThanOne=*/false);
+        const auto probe = weakProbe.lock();
+        if (!probe) co_return;
+        sinceConnect->Restart();
+        probe->Connect(server);
+    } catch (...) {
+        connected.TrySetCanceled();
+    }
+}
+
 /// A coroutine, so that the disconnect happens on the caller's thread.
 Base::Task<int> FinishPing(Base::TaskScope& /*scope*/, std::weak_ptr<IVelmorClientPeer> weakPeer,
                            std::shared_ptr<ServerSender> probe, Base::Task<int> connected,
@@ -172,16 +188,12 @@ Base::Task<int> VelmorClientPeer::Ping(const std::string& address, std::uint16_t
     auto probe = std::make_shared<ServerSender>(
         *_services.Logger, _services.Transport, [](const DataPacket&) {}, _taskScheduler);
     const Base::CompletionSource<int> connected;
+    const auto sinceConnect = std::make_shared<Base::Stopwatch>();
     // Timed on the socket's thread: the caller's may not look before its next frame.
-    Base::Connection listening = probe->OnConnectedToServer().Connect([connected, stopwatch = Base::Stopwatch()] {
-        connected.TrySetResult(static_cast<int>(stopwatch.ElapsedMilliseconds()));
-    });
+    Base::Connection listening = probe->OnConnectedToServer().Connect(
+        [connected, sinceConnect] { connected.TrySetResult(static_cast<int>(sinceConnect->ElapsedMilliseconds())); });
     _deadlines.Watch(connected, std::chrono::milliseconds(timeoutMs));
-    try {
-        probe->Connect(address, port);
-    } catch (...) {
-        connected.TrySetCanceled();
-    }
+    ConnectWhenFound(_tasks, probe, _services.Transport->LookUp(address), port, sinceConnect, connected);
     return FinishPing(_tasks, std::static_pointer_cast<VelmorClientPeer>(shared_from_this()), std::move(probe),
                       connected.GetTask(), std::move(listening), address, timeoutMs);
 }

@@ -7,14 +7,18 @@ constexpr int kSocketTickMs = 10;
 
 }  // namespace
 
-EndPoint GetEndPointFromHostName(Platform::IUdpTransport& transport, const std::string& hostName, std::uint16_t port,
-                                 bool throwIfMoreThanOne) {
-    const std::vector<Platform::IpAddress> addresses = transport.Resolve(hostName);
+EndPoint GetFirstEndPoint(const std::vector<Platform::IpAddress>& addresses, std::uint16_t port,
+                          bool throwIfMoreThanOne) {
     if (addresses.empty()) throw Base::ArgumentError("Unable to retrieve address from specified host name.");
     if (throwIfMoreThanOne && addresses.size() > 1) {
         throw Base::ArgumentError("There is more that one IP address to the specified host.");
     }
     return {addresses.front(), port};
+}
+
+EndPoint GetEndPointFromHostName(Platform::IUdpTransport& transport, const std::string& hostName, std::uint16_t port,
+                                 bool throwIfMoreThanOne) {
+    return GetFirstEndPoint(transport.Resolve(hostName), port, throwIfMoreThanOne);
 }
 
 ServerSender::ServerSender(IVelmorLogger& logger, std::shared_ptr<Platform::IUdpTransport> transport,
@@ -26,7 +30,10 @@ ServerSender::ServerSender(IVelmorLogger& logger, std::shared_ptr<Platform::IUdp
       _taskScheduler(std::move(taskScheduler)) {}
 
 void ServerSender::Connect(const std::string& address, std::uint16_t port) {
-    const EndPoint server = GetEndPointFromHostName(*_transport, address, port, /*throwIfMoreThanOne=*/false);
+    Connect(GetEndPointFromHostName(*_transport, address, port, /*throwIfMoreThanOne=*/false));
+}
+
+void ServerSender::Connect(const EndPoint& server) {
     const auto socket = std::make_shared<ReliableUdpSock>(*_logger, *_transport);
     socket->Connect(server);
 

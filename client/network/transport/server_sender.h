@@ -21,6 +21,7 @@ public:
 
     /// Blocks while the name is resolved, and raises `ArgumentError` when it has no address.
     void Connect(const std::string& address, std::uint16_t port);
+    void Connect(const EndPoint& server);
     /// Raises no event. When it returns, no handler is running on another thread.
     void Disconnect(ByteSpan data = {});
     /// True from `Connect` on, before the server has answered.
@@ -60,5 +61,8 @@ private:
 /// The host's first address. Raises `ArgumentError` when it has none or, if asked to, more than one.
 EndPoint GetEndPointFromHostName(Platform::IUdpTransport& transport, const std::string& hostName, std::uint16_t port,
                                  bool throwIfMoreThanOne);
+/// The same, of addresses already found.
+EndPoint GetFirstEndPoint(const std::vector<Platform::IpAddress>& addresses, std::uint16_t port,
+                          bool throwIfMoreThanOne);
 
 }  // namespace Velmor

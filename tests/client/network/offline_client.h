@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -41,21 +43,103 @@ private:
     std::deque<Base::CompletionSource<Velmor::Bytes>> _replies;
 };
 
-/// Servers that accept a connection after as many milliseconds as their port's number, and never say a word.
+/// Servers that accept a connection after as many milliseconds as their port's number, and never say a word. A name
+/// is looked up at once, on the caller's thread, but one that begins with `kSlowName` only once the test lets go of it
+/// (or after ten seconds, so that a test of a lookup that holds up its caller ends), and on a thread of its own.
 class DistantServers final : public Platform::IUdpTransport {
 public:
+    DistantServers() = default;
+    DistantServers(const DistantServers&) = delete;
+    DistantServers& operator=(const DistantServers&) = delete;
+    ~DistantServers() override { _lookups->End(); }
+
     std::unique_ptr<Platform::IUdpHost> CreateHost(const Platform::UdpTimings&) override {
         return std::make_unique<Host>(*this);
     }
     std::vector<Platform::IpAddress> Resolve(const std::string& hostName) override {
+        const Lookups::Inside inside(_lookups, hostName.starts_with(kSlowName));
         return hostName == "nowhere" ? std::vector<Platform::IpAddress>() : std::vector{Platform::kLoopbackAddress};
     }
+    Base::Task<std::vector<Platform::IpAddress>> LookUp(std::string hostName) override {
+        if (!hostName.starts_with(kSlowName)) return Base::Completed(Resolve(hostName));
+        _lookups->Begin();
+        return LookUpOnThread(hostName, [lookups = _lookups] {
+            {
+                const Lookups::Inside inside(lookups, /*isSlow=*/true);
+            }
+            lookups->Finish();
+            return std::vector{Platform::kLoopbackAddress};
+        });
+    }
+
+    static constexpr std::string_view kSlowName = "slow to look up";
+
+    /// The lookups of slow names that have begun and not ended.
+    int SlowLookups() const { return _lookups->Waiting(); }
+    void LetSlowNamesGo() { _lookups->LetGo(); }
 
     std::vector<int> CalledPorts;
     int OpenSockets = 0;
     int MostOpenSockets = 0;
 
 private:
+    /// Outlives the transport, for the threads that look names up.
+    class Lookups {
+    public:
+        /// Counts a lookup while it lasts, and holds up a slow one.
+        class Inside {
+        public:
+            Inside(std::shared_ptr<Lookups> lookups, bool isSlow) : _lookups(std::move(lookups)) {
+                std::unique_lock lock(_lookups->_mutex);
+                ++_lookups->_inside;
+                if (!isSlow) return;
+                _lookups->_changed.wait_for(lock, std::chrono::seconds(10), [this] { return _lookups->_isOpen; });
+            }
+            Inside(const Inside&) = delete;
+            Inside& operator=(const Inside&) = delete;
+            ~Inside() {
+                const std::scoped_lock lock(_lookups->_mutex);
+                --_lookups->_inside;
+                _lookups->_changed.notify_all();
+            }
+
+        private:
+            const std::shared_ptr<Lookups> _lookups;
+        };
+
+        void Begin() {
+            const std::scoped_lock lock(_mutex);
+            ++_waiting;
+        }
+        /// Of a lookup that has begun.
+        void Finish() {
+            const std::scoped_lock lock(_mutex);
+            --_waiting;
+        }
+        void LetGo() {
+            const std::scoped_lock lock(_mutex);
+            _isOpen = true;
+            _changed.notify_all();
+        }
+        /// Lets go, and waits for every lookup that has begun.
+        void End() {
+            LetGo();
+            std::unique_lock lock(_mutex);
+            _changed.wait(lock, [this] { return _inside == 0; });
+        }
+        int Waiting() const {
+            const std::scoped_lock lock(_mutex);
+            return _waiting;
+        }
+
+    private:
+        mutable std::mutex _mutex;
+        std::condition_variable _changed;
+        int _inside = 0;
+        int _waiting = 0;
+        bool _isOpen = false;
+    };
+
     struct Host final : Platform::IUdpHost {
         explicit Host(DistantServers& servers) : Servers(servers) {}
         ~Host() override { Close(); }
@@ -83,6 +167,8 @@ private:
         std::optional<Platform::EndPoint> Server;
         bool IsConnected = false;
     };
+
+    const std::shared_ptr<Lookups> _lookups = std::make_shared<Lookups>();
 };
 
 /// One client on the manual clock, with no sockets under it.

@@ -124,6 +124,20 @@ TEST_F(RoutesTest, ALongListIsPingedAFewAtATimeAndTheBestAnswerAtTheDeadlineWins
     EXPECT_EQ(Udp.OpenSockets, 0);
 }
 
+TEST_F(RoutesTest, NamesThatAreSlowToLookUpHoldUpNeitherTheGameNorTheDeadline) {
+    for (int index = 0; index < 8; ++index) ListRegion(fmt::format("{} {}", Udp.kSlowName, index), 10);
+    ListRegion("near", 10);
+    AnswerWithList();
+    const Base::Stopwatch waited;
+
+    EXPECT_EQ(Refresh(), ReceivedSuccessfully);
+    EXPECT_EQ(Chosen().Region, "near");
+    EXPECT_LE(waited.Elapsed(), std::chrono::seconds(3) + Testing::TestWorld::kFrame);
+    EXPECT_EQ(Udp.SlowLookups(), 8) << "the pinging ended while the slow names were still being looked up";
+    EXPECT_EQ(Log.Count(fmt::format("Ping timeout: {}", Udp.kSlowName)), 8);
+    Udp.LetSlowNamesGo();
+}
+
 TEST_F(RoutesTest, ANameThatDoesNotResolveIsNotTheNearestRoute) {
     ListRegion("nowhere", 10);
     ListRegion("far", 600);
