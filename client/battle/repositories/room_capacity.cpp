@@ -13,7 +13,7 @@ RoomCapacity RoomCapacity::Of(const DataStorage& storage) {
     const auto map = storage.Maps.begin();
     const int lootPoints = map == storage.Maps.end() ? 0 : map->LootSPawnPoints.Count();
     const int liveCharacters = 2 * seats + storage.CharactersOnMap.Count();
-    return {.Players = seats,
+    return {.Players = 2 * seats,
             .LiveCharacters = liveCharacters,
             .SceneObjects = lootPoints,
             .DeadCharacters = liveCharacters};

@@ -6,9 +6,10 @@ class DataStorage;
 
 namespace Code::Battle {
 
-/// How many records of each kind a room holds at once, by the static data that it plays by: a player for each seat, a
-/// character for each animal of the map and two for each seat (a player's next character may arrive before the news of
-/// the last one's death), and a scene object for each loot point of the map.
+/// How many records of each kind a client may hold of a room at once, by the static data that the room plays by. The
+/// room's deltas come reliable but unordered, so what takes a place may arrive before the news of what left it: two
+/// players for each seat, a character for each animal of the map and two for each seat (a player's next character may
+/// arrive before the news of the last one's death), and a scene object for each loot point of the map.
 struct RoomCapacity {
     int Players = 0;
     int LiveCharacters = 0;

@@ -387,7 +387,7 @@ TEST_F(RoomStateTest, ARoomThatAnnouncesMoreThanItHoldsIsHeldToWhatItsDataAllows
     });
     StartSingleBattle(1);
     const RoomCapacity room = RoomCapacity::Of(*Service<IStorageContainer>().RequireStorage());
-    ASSERT_EQ(room.LiveCharacters, 1 + 2 * room.Players);
+    ASSERT_EQ(room.LiveCharacters, 1 + room.Players);
     ASSERT_EQ(room.SceneObjects, 1);
 
     // All at the spawn point, where a crowd would freeze the physics.
@@ -437,6 +437,34 @@ TEST_F(RoomStateTest, ARoomThatAnnouncesMoreThanItHoldsIsHeldToWhatItsDataAllows
     Kill(Me().CharacterIndex());
     EXPECT_EQ(Service<IMyRoomInfoProvider>().MyCharacterIndex(), std::nullopt);
     EXPECT_EQ(EventValues("Level_Finish", "result"), Texts{"Lose"});
+}
+
+TEST_F(RoomStateTest, ANewcomerHeardOfBeforeTheLeaverItReplacesIsShown) {
+    StartSingleBattle();
+    const int seats = StorageHelpers::GetParameterValue<int>(*Service<IStorageContainer>().RequireStorage(),
+                                                             GlobalParameterNames::MaxPlayers);
+    std::vector<PlayerUpdate> others;
+    for (int index = kStranger; index < kStranger + seats - 1; ++index) {
+        PlayerUpdate& other = others.emplace_back(index);
+        other.WasInserted = true;
+        other.Nickname = "Guest";
+    }
+    Deliver(UpdatePlayerEvent(others));
+    ASSERT_EQ(Records().PlayerRepository().GetAll().Count(), seats) << "every seat taken";
+
+    // Deltas come reliable but unordered: the seat's next player may be heard of before its last one's leave.
+    PlayerUpdate newcomer(kStranger + seats);
+    newcomer.WasInserted = true;
+    newcomer.Nickname = "Newcomer";
+    Deliver(UpdatePlayerEvent({newcomer}));
+    SpawnRam(200, Person(kStranger + seats));
+    PlayerUpdate leaver(kStranger);
+    leaver.WasDeleted = true;
+    Deliver(UpdatePlayerEvent({leaver}));
+    Advance(1s);
+
+    EXPECT_NE(FindCharacter(200), nullptr);
+    EXPECT_EQ(Log().Count("and announces more"), 0);
 }
 
 TEST_F(RoomStateTest, ANicknameIsShownNoLongerThanAPlayerMayTypeOne) {
