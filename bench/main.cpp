@@ -1,10 +1,14 @@
 // With no arguments, measures everything that has a target and prints one table; a miss makes the exit status 1.
-// With any, it is an ordinary Google Benchmark program: try --benchmark_filter=FullBattle.
+// With any, it is an ordinary Google Benchmark program that prints to the console: try --benchmark_filter=FullBattle.
+// Either way a benchmark that fails, as when the room refuses its scenario, makes the exit status 1; so does a filter
+// that matches none.
 
 #include <map>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -61,21 +65,52 @@ const Row kRows[] = {
 /// Runs a benchmark when one of its figures is first asked for.
 class Figures final : private benchmark::BenchmarkReporter {
 public:
+    /// Why the row's benchmark failed, if it did.
+    std::optional<std::string> FailureOf(const Row& row) {
+        Measure(row);
+        const auto failure = _failures.find(row.Benchmark);
+        return failure == _failures.end() ? std::nullopt : std::optional(failure->second);
+    }
     double Of(const Row& row) {
-        if (!_counters.contains(row.Benchmark)) benchmark::RunSpecifiedBenchmarks(this, "^" + row.Benchmark + "(/|$)");
+        Measure(row);
         return _counters.at(row.Benchmark).at(row.Counter);
     }
 
 private:
+    void Measure(const Row& row) {
+        if (_counters.contains(row.Benchmark) || _failures.contains(row.Benchmark)) return;
+        benchmark::RunSpecifiedBenchmarks(this, "^" + row.Benchmark + "(/|$)");
+    }
+
     bool ReportContext(const Context& /*context*/) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.error_occurred) {
+                _failures[run.run_name.function_name] = run.error_message;
+                continue;
+            }
             benchmark::UserCounters& counters = _counters[run.run_name.function_name] = run.counters;
             counters["cpu_time"] = run.GetAdjustedCPUTime();
         }
     }
 
     std::map<std::string, benchmark::UserCounters> _counters;
+    std::map<std::string, std::string> _failures;
+};
+
+/// The console's report, which keeps whether a benchmark failed.
+class ConsoleReport final : public benchmark::ConsoleReporter {
+public:
+    bool HasFailure = false;
+
+    // In colour in a terminal, as the library's own.
+    ConsoleReport() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+private:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) HasFailure = HasFailure || run.error_occurred;
+        ConsoleReporter::ReportRuns(runs);
+    }
 };
 
 void PrintLine(std::string_view what, std::string_view measured, std::string_view target, std::string_view verdict) {
@@ -89,6 +124,11 @@ bool PrintTable() {
     bool allMet = true;
     PrintLine("What", "Measured", "Target", "");
     for (const Row& row : kRows) {
+        if (const std::optional<std::string> failure = figures.FailureOf(row)) {
+            PrintLine(row.What, "failed", "", *failure);
+            allMet = false;
+            continue;
+        }
         const double value = figures.Of(row);
         const std::string unit = row.Unit.empty() ? "" : fmt::format(" {}", row.Unit);
         const std::string measured = fmt::format("{:.{}f}{}", value, row.Decimals, unit);
@@ -117,8 +157,10 @@ int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     if (arguments.empty()) return PrintTable() ? 0 : 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    ConsoleReport report;
+    // A filter that matches nothing is an error too, as the library says.
+    const std::size_t run = benchmark::RunSpecifiedBenchmarks(&report);
+    return run == 0 || report.HasFailure ? 1 : 0;
 } catch (...) {
     fmt::print(stderr, "ridiver-bench: {}\n", Base::ErrorText());
     return 1;

@@ -2,13 +2,17 @@
 #include <atomic>
 #include <ctime>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "base/manual_time.h"
 #include "shared/model/json/model_json.h"
@@ -32,6 +36,9 @@ constexpr int kReportsPerSecond = 20;
 constexpr auto kReportPeriod = 1000ms / kReportsPerSecond;
 constexpr auto kBroadcastPeriod = 100ms;
 constexpr auto kSlowSend = 500ms;
+/// Where every character stands, give or take a step.
+constexpr float kPlaceX = 100;
+constexpr float kPlaceZ = 100;
 /// Well short of the age at which a room's broadcasts end.
 constexpr int kSimulatedSeconds = 600;
 
@@ -91,9 +98,20 @@ public:
 
     /// What the clients send in one report period.
     void Tick() {
-        if (_ticks % kReportsPerSecond == 0) PlanSecond(_ticks / kReportsPerSecond);
+        const bool isNewSecond = _ticks % kReportsPerSecond == 0;
+        if (isNewSecond) PlanSecond();
         for (int client = 0; client < kPlayers; ++client) Receive(client, _reports[client][_ticks % 2]);
+        // After the reports, so that an animal that has just come back stands where the attack says.
+        if (isNewSecond) Act(_ticks / kReportsPerSecond);
         ++_ticks;
+    }
+
+    /// The room's error lines about what the players did, but for takes: the players race for the same objects.
+    /// Anything else that the room refuses leaves the players doing less than they stand for.
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> refusals = _logger->Errors();
+        std::erase_if(refusals, [](const std::string& line) { return line.starts_with("TakeEquipmentRequest"); });
+        return refusals;
     }
 
     /// A newcomer joins, and leaves again.
@@ -113,38 +131,43 @@ private:
     /// The batch's count byte, the message's length, and the code that marks a room message.
     static constexpr int kFraming = 1 + 2 + 1;
 
-    void PlanSecond(int second) {
+    /// Reports for the second, and whom the players go for in it.
+    void PlanSecond() {
         // Two reports each, a step apart, to send in turn.
         TransformSyncEvent reports[kPlayers][2];
-        int rams[kPlayers] = {};
-        std::vector<int> targets;
-        std::vector<int> objects;
+        std::ranges::fill(_rams, 0);
+        _targets.clear();
+        _objects.clear();
         {
             const std::scoped_lock lock(_mutex);
             for (const auto& [index, character] : _view.Live) {
                 const auto driver = character.PlayerIndex ? character.PlayerIndex : character.OwningPlayerIndex;
                 // A visitor may be handed an animal for a moment.
                 if (!driver || *driver >= kPlayers) continue;
-                if (character.PlayerIndex) rams[*driver] = index;
-                if (!character.PlayerIndex && !character.IsTired) targets.push_back(index);
+                if (character.PlayerIndex) _rams[*driver] = index;
+                if (!character.PlayerIndex && !character.IsTired) _targets.push_back(index);
                 for (const int step : {0, 1}) {
-                    const ZararoTransformData place(Position(100.0f + static_cast<float>(step), 0, 100), 180);
+                    const ZararoTransformData place(Position(kPlaceX + static_cast<float>(step), 0, kPlaceZ), 180);
                     reports[*driver][step].Transforms.emplace_back(index, TransformMap{{ZararoType::Captain, place}});
                 }
             }
-            for (const auto& [index, object] : _view.Objects) objects.push_back(index);
+            for (const auto& [index, object] : _view.Objects) _objects.push_back(index);
         }
-        ListExtensions::Shuffle(targets);
-        ListExtensions::Shuffle(objects);
-
+        ListExtensions::Shuffle(_targets);
+        ListExtensions::Shuffle(_objects);
         for (int client = 0; client < kPlayers; ++client) {
             for (const int step : {0, 1}) _reports[client][step] = _serializer.Serialize(reports[client][step]);
+        }
+    }
+
+    void Act(int second) {
+        for (int client = 0; client < kPlayers; ++client) {
             Send(client, HeatBeatEvent());
             const int turn = (second + client) % 4;
-            if (turn == 0 && client < std::ssize(targets))
-                Send(client, AttackEvent(rams[client], targets[client], true, 1, 1, 2));
-            if (turn == 2 && client < std::ssize(objects))
-                Send(client, TakeSceneObjectRequest(objects[client], rams[client]));
+            if (turn == 0 && client < std::ssize(_targets))
+                Send(client, AttackEvent(_rams[client], _targets[client], true, kPlaceX, kPlaceZ, 2));
+            if (turn == 2 && client < std::ssize(_objects))
+                Send(client, TakeSceneObjectRequest(_objects[client], _rams[client]));
         }
     }
 
@@ -178,13 +201,16 @@ private:
     }
 
     const Velmor::BinarySerializer _serializer;
-    // A burning bomb that is taken again is refused and logged; nobody needs to read that.
-    const std::shared_ptr<Velmor::IVelmorLogger> _logger = std::make_shared<Testing::RecordingLogger>();
+    // Keeps what the room refuses for Refusals(), out of sight: a burning bomb taken again is one that nobody reads.
+    const std::shared_ptr<Testing::RecordingLogger> _logger = std::make_shared<Testing::RecordingLogger>();
     std::mutex _mutex;
     Testing::RoomView _view;
     std::vector<double> _incomingWaitMs;
     std::vector<double> _joinWaitMs;
     Velmor::Bytes _reports[kPlayers][2];
+    int _rams[kPlayers] = {};
+    std::vector<int> _targets;
+    std::vector<int> _objects;
     int _ticks = 0;
     Testing::RoomHost _host;
 };
@@ -193,7 +219,17 @@ struct RoomCost {
     double PercentOfCore;
     double BytesUpPerSecond;
     double BytesDownPerSecond;
+    std::vector<std::string> Refusals;
 };
+
+/// A room that refuses what its players do is lighter than a full one: its figures would flatter it.
+bool IsRefused(benchmark::State& state, const std::vector<std::string>& refusals) {
+    if (refusals.empty()) return false;
+    state.SkipWithError(
+        fmt::format("The room refused {} things that its players did, first: {}", refusals.size(), refusals.front())
+            .c_str());
+    return true;
+}
 
 RoomCost Simulate(int animals) {
     SeedRandomSources(1);
@@ -209,13 +245,14 @@ RoomCost Simulate(int animals) {
     }
     constexpr double kSeconds = kSimulatedSeconds;
     return {100 * (CpuSeconds() - start) / kSeconds, static_cast<double>(room.BytesUp) / kSeconds,
-            static_cast<double>(room.BytesDown) / kSeconds};
+            static_cast<double>(room.BytesDown) / kSeconds, room.Refusals()};
 }
 
 /// Ten minutes of a full room. The aim is at most 0.5% of a core.
 void FullRoomCost(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         const RoomCost cost = Simulate(kAnimals);
+        if (IsRefused(state, cost.Refusals)) return;
         state.counters["core_percent"] = cost.PercentOfCore;
         state.counters["client_up_bytes_per_s"] = cost.BytesUpPerSecond;
         state.counters["client_down_bytes_per_s"] = cost.BytesDownPerSecond;
@@ -230,8 +267,11 @@ void TenTimesTheAnimals(benchmark::State& state) {
         double usual = std::numeric_limits<double>::max();
         double crowded = usual;
         for (int run = 0; run < 5; ++run) {
-            usual = std::min(usual, Simulate(kAnimals).PercentOfCore);
-            crowded = std::min(crowded, Simulate(10 * kAnimals).PercentOfCore);
+            const RoomCost usualRun = Simulate(kAnimals);
+            const RoomCost crowdedRun = Simulate(10 * kAnimals);
+            if (IsRefused(state, usualRun.Refusals) || IsRefused(state, crowdedRun.Refusals)) return;
+            usual = std::min(usual, usualRun.PercentOfCore);
+            crowded = std::min(crowded, crowdedRun.PercentOfCore);
         }
         state.counters["cost_ratio"] = crowded / usual;
     }
@@ -259,6 +299,8 @@ struct OnTime {
     double LateP99Ms;
     double IncomingLateP99Ms = 0;
     double JoinLateP99Ms = 0;
+    /// Of the hundred rooms alone: the slow one's players go by what it told them long ago.
+    std::vector<std::string> Refusals;
 };
 
 double P99(std::vector<double> values) {
@@ -305,9 +347,11 @@ OnTime HundredRooms(IStorageContainer& storage, bool withSlowRoom) {
     const double cores = (CpuSeconds() - cpuAtStart) / elapsed.count();
     std::vector<double> incomingMs;
     std::vector<double> joinMs;
+    std::vector<std::string> refusals;
     for (FullRoom& room : rooms) {
         std::ranges::copy(room.IncomingWaits(), std::back_inserter(incomingMs));
         std::ranges::copy(room.JoinWaits(), std::back_inserter(joinMs));
+        std::ranges::copy(room.Refusals(), std::back_inserter(refusals));
     }
     rooms.clear();
     if (slow) {
@@ -317,7 +361,7 @@ OnTime HundredRooms(IStorageContainer& storage, bool withSlowRoom) {
 
     std::vector<double> lateMs;
     for (const LatenessMeter& meter : meters) std::ranges::copy(meter.LateMs(), std::back_inserter(lateMs));
-    return {cores, P99(lateMs), P99(incomingMs), P99(joinMs)};
+    return {cores, P99(lateMs), P99(incomingMs), P99(joinMs), std::move(refusals)};
 }
 
 /// The aim is one core, and 20 ms at the 99th percentile.
@@ -325,6 +369,7 @@ void HundredFullRooms(benchmark::State& state) {
     FixedStorageContainer storage = ShippedStorage(kAnimals);
     for ([[maybe_unused]] auto round : state) {
         const OnTime result = HundredRooms(storage, /*withSlowRoom=*/false);
+        if (IsRefused(state, result.Refusals)) return;
         state.counters["cores"] = result.Cores;
         state.counters["late_p99_ms"] = result.LateP99Ms;
     }
@@ -337,6 +382,7 @@ void HundredRoomsAndASlowOne(benchmark::State& state) {
     FixedStorageContainer storage = ShippedStorage(kAnimals);
     for ([[maybe_unused]] auto round : state) {
         const OnTime result = HundredRooms(storage, /*withSlowRoom=*/true);
+        if (IsRefused(state, result.Refusals)) return;
         state.counters["late_p99_ms"] = result.LateP99Ms;
         state.counters["incoming_late_p99_ms"] = result.IncomingLateP99Ms;
         state.counters["join_late_p99_ms"] = result.JoinLateP99Ms;

@@ -5,6 +5,10 @@ if(bench_sources)
     add_executable(ridiver-bench ${bench_sources})
     target_link_libraries(ridiver-bench PRIVATE tour benchmark::benchmark)
     target_precompile_headers(ridiver-bench REUSE_FROM precompiled)
+    # The full room's figures stand only for a room that takes what its players do: the bench fails on a refusal.
+    add_test(NAME full_room_bench COMMAND ridiver-bench --benchmark_filter=^FullRoomCost/)
+    set_tests_properties(full_room_bench PROPERTIES LABELS bench)
+    add_dependencies(tests ridiver-bench)
 endif()
 
 # The short form of each soak is a test.
