@@ -71,7 +71,7 @@ void JoiningPeer::ConnectToMatchMaker(const std::string& address, std::uint16_t 
     }
     if (!SetAndReportStatus(ConnectingMatchMaking)) return;
     AuthorizeWhenConnected(AuthorizingMatchMaking, [this] { OnAuthorizedAtMatchMaker(CurrentJoin().Type); });
-    _clientPeer.Connect(address, port);
+    ConnectOnceFound(ConnectingMatchMaking, address, port);
 }
 
 void JoiningPeer::AuthorizeWhenConnected(VelmorClientStatus step, std::function<void()> onAuthorized) {
@@ -140,7 +140,41 @@ void JoiningPeer::ConnectToGameServer() {
     const JoinInfo target = Base::Required(CurrentJoin().Target, "JoinInfo");
     if (!SetAndReportStatus(ConnectingGameServer)) return;
     AuthorizeWhenConnected(AuthorizingGameServer, [this] { ScheduleStep("JoinRoom", [this] { JoinRoom(); }); });
-    _clientPeer.Connect(target.ServerIpAddress, target.ServerPort);
+    ConnectOnceFound(ConnectingGameServer, target.ServerIpAddress, target.ServerPort);
+}
+
+void JoiningPeer::ConnectOnceFound(VelmorClientStatus step, const std::string& address, std::uint16_t port) {
+    const Base::Task<std::vector<Platform::IpAddress>> found = _services.Transport->LookUp(address);
+    // A dotted address connects within the step, and a name without one fails it there.
+    if (found.IsCompleted()) {
+        _clientPeer.Connect(GetFirstEndPoint(found.Result(), port, /*throwIfMoreThanOne=*/false));
+        return;
+    }
+    ConnectToFound(_lookups, weak_from_this(), StepJoinNumber(), step, found, port);
+}
+
+Base::Task<> JoiningPeer::ConnectToFound(Base::TaskScope& /*scope*/, std::weak_ptr<JoiningPeer> weakPeer,
+                                         std::uint64_t joinNumber, VelmorClientStatus step,
+                                         Base::Task<std::vector<Platform::IpAddress>> found, std::uint16_t port) {
+    std::optional<EndPoint> server;
+    std::string error;
+    try {
+        server = GetFirstEndPoint(co_await found, port, /*throwIfMoreThanOne=*/false);
+    } catch (...) {
+        error = Base::ErrorText();
+    }
+    const auto self = weakPeer.lock();
+    if (!self) co_return;
+    self->RunAsStep(joinNumber, [&] {
+        // The join's deadline may have ended it while the name was looked up.
+        if (!self->IsCurrentStep()) return;
+        try {
+            if (!server) throw Base::ArgumentError(error);
+            self->_clientPeer.Connect(*server);
+        } catch (...) {
+            self->ReportFailure(step, Base::ErrorText());
+        }
+    });
 }
 
 void JoiningPeer::JoinRoom() {

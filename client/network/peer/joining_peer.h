@@ -155,6 +155,13 @@ private:
     template <class T>
     const T* CastOrReport(const MessageBase& message, VelmorClientStatus step);
     void AuthorizeWhenConnected(VelmorClientStatus step, std::function<void()> onAuthorized);
+    /// Looks the name up on a thread of its own, so that a slow name holds up neither the caller nor the join's
+    /// deadline, and connects once it is found, unless the join has ended by then. A name with no address fails `step`.
+    void ConnectOnceFound(VelmorClientStatus step, const std::string& address, std::uint16_t port);
+    /// Resumes on the lookup's thread.
+    static Base::Task<> ConnectToFound(Base::TaskScope& scope, std::weak_ptr<JoiningPeer> weakPeer,
+                                       std::uint64_t joinNumber, VelmorClientStatus step,
+                                       Base::Task<std::vector<Platform::IpAddress>> found, std::uint16_t port);
     void JoinRoom();
     void OnConnectionLost(const IDisconnectInfo& info);
     void Poll();
@@ -164,6 +171,8 @@ private:
     std::uint64_t StepJoinNumber() const;
 
     Base::Connection _lostConnection;
+    /// The lookups of the joins' names; a lookup's connect ends with the peer.
+    Base::TaskScope _lookups;
     std::atomic<std::uint64_t> _joinsBegun = 0;
 
     mutable std::mutex _mutex;

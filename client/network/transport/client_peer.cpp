@@ -23,6 +23,11 @@ void ClientPeer::Connect(const std::string& address, std::uint16_t port) {
     _packetBatchSender.Start(/*shortLiving=*/false);
 }
 
+void ClientPeer::Connect(const EndPoint& server) {
+    _serverSender->Connect(server);
+    _packetBatchSender.Start(/*shortLiving=*/false);
+}
+
 void ClientPeer::Disconnect(ByteSpan data) {
     // Sending stops first, or a flush in between would report the closed socket as an error.
     _packetBatchSender.Stop();

@@ -29,6 +29,7 @@ public:
 
     /// Fails unless the last connection, even a lost one, was ended by `Disconnect`.
     void Connect(const std::string& address, std::uint16_t port);
+    void Connect(const EndPoint& server);
     /// Drops what waits in either direction. `data` goes to the server with the close.
     void Disconnect(ByteSpan data = {});
 

@@ -53,6 +53,24 @@ TEST_F(RoomApiTest, AServerThatNeverSpeaksCancelsTheJoinAfterThirtySecondsAndIsL
     EXPECT_EQ(Client->Room().RoomId(), std::nullopt);
 }
 
+TEST_F(RoomApiTest, AServerNameThatIsSlowToLookUpHoldsUpNoFrameAndFailsTheJoinAtItsDeadline) {
+    Restart({.ConnectType = ConnectType::Standalone,
+             .DebugServerGameServerAddress = std::string(Udp.kSlowName),
+             .DebugServerGameServerPort = 10});
+    const Base::Task<> connect = Client->Connect(kOnline, "Ann");
+    EXPECT_EQ(Udp.SlowLookups(), 1) << "the join looked its server's name up where its step ran";
+
+    Advance(29900ms);
+    EXPECT_FALSE(connect.IsCompleted());
+    Advance(200ms);
+
+    EXPECT_EQ(connect.Status(), Base::TaskStatus::Canceled);
+    EXPECT_EQ(Udp.SlowLookups(), 1) << "the join waited for the name past its deadline";
+    EXPECT_TRUE(Udp.CalledPorts.empty());
+    EXPECT_EQ(Client->Room().RoomId(), std::nullopt);
+    Udp.LetSlowNamesGo();
+}
+
 TEST_F(RoomApiTest, AJoinDoesNotOutliveItsScene) {
     Restart({.ConnectType = ConnectType::Standalone});
     Client->Connect(kOnline, "Ann");
