@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/errors.h"
+#include "base/log.h"
 #include "base/time_source.h"
 
 /// Takes the place of the shared library's own clock, which is the wall clock: retransmission then follows a
@@ -32,6 +33,7 @@ constexpr std::size_t kMaxWaitingData = 4 * kMaxDatagramSize;
 /// a fair peer sends its key and an authorization, tens of bytes each. So a thousand that wait cost a few MiB, not GiB.
 constexpr std::size_t kMaxUnadmittedPacketSize = 4096;
 constexpr std::size_t kMaxUnadmittedWaitingData = 4096;
+static_assert(IUdpHost::kMaxBacklog == 4 * kMaxDatagramSize);
 /// A flood must not keep one poll busy for ever.
 constexpr int kMaxEventsPerService = 1024;
 /// ENet's own time-out only reclaims the peers of links that have ended.
@@ -65,6 +67,11 @@ void GiveUpSoon(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, kUnadmittedPeerTimeoutMs, kUnadmittedPeerTimeoutMs);
 }
 
+/// ENet frees a packet once every peer that it went to has acknowledged it, or has been reset; ours each go to one.
+void ForgetBacklog(ENetPacket* packet) {
+    *static_cast<std::size_t*>(packet->userData) -= packet->dataLength;
+}
+
 bool IsShakingHands(const ENetPeer& peer) {
     return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state < ENET_PEER_STATE_CONNECTED;
 }
@@ -88,6 +95,7 @@ EnetHost::EnetHost(Role role, const EndPoint& local, const UdpSettings& settings
     const ENetAddress address = ToEnet(local);
     _host = enet_host_create(&address, role == Role::Server ? PeerSlots(settings) : 1, kChannelCount, 0, 0);
     if (_host == nullptr) throw Base::Error(fmt::format("Can't open a UDP socket on {}", local.ToString()));
+    _backlogs = std::make_unique<std::size_t[]>(_host->peerCount);
     LiftLimits();
     // The checksum covers the connection's random number. Without it, a socket that gets the port of one that has just
     // closed takes what is still being resent to that one, its disconnect included, for its own.
@@ -140,6 +148,14 @@ bool EnetHost::Send(const EndPoint& remote, std::span<const std::uint8_t> data, 
     const std::size_t limit = delivery == UdpDelivery::Unreliable ? MaxSinglePacketSize(peer) : kMaxDatagramSize;
     if (data.size() > limit) {
         throw Base::ArgumentError(fmt::format("A datagram of {} bytes exceeds the limit of {}", data.size(), limit));
+    }
+    if (BacklogOf(peer) + kFrameByteSize + data.size() > IUdpHost::kMaxBacklog) {
+        Base::Log::Warning("[UdpHost] Cut off {}: more than {} bytes sent to it wait to be acknowledged",
+                           remote.ToString(), IUdpHost::kMaxBacklog);
+        End(found->second, UdpDisconnectReason::Backlogged);
+        // Frees what waits for it at once.
+        enet_peer_disconnect_now(&peer, 0);
+        return false;
     }
     SendFrame(peer, static_cast<Frame>(delivery), data);
     return true;
@@ -372,6 +388,9 @@ void EnetHost::SendFrame(ENetPeer& peer, Frame frame, std::span<const std::uint8
                                             isReliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
     if (packet == nullptr) throw std::bad_alloc();
     packet->data[0] = static_cast<enet_uint8>(frame);
+    packet->userData = &BacklogOf(peer);
+    packet->freeCallback = &ForgetBacklog;
+    BacklogOf(peer) += packet->dataLength;
     std::ranges::copy(body, packet->data + kFrameByteSize);
 
     if (enet_peer_send(&peer, isReliable ? kReliableChannel : kUnreliableChannel, packet) < 0) {
@@ -394,6 +413,10 @@ void EnetHost::End(Link& link, UdpDisconnectReason reason, std::span<const std::
 EnetHost::Link* EnetHost::FindLink(const ENetPeer& peer) {
     const auto found = _links.find(FromEnet(peer.address));
     return found != _links.end() && found->second.Peer == &peer ? &found->second : nullptr;
+}
+
+std::size_t& EnetHost::BacklogOf(const ENetPeer& peer) {
+    return _backlogs[static_cast<std::size_t>(&peer - _host->peers)];
 }
 
 /// ENet takes datagrams only from its socket, so the host sends itself a byte for each, for `Intercept` to replace.

@@ -92,6 +92,8 @@ private:
     /// Lowers the limits for the next datagram when its sender hasn't been admitted.
     void LimitDatagramOf(const EndPoint& sender);
     static int Intercept(_ENetHost* host, _ENetEvent* event);
+    /// What waits in ENet for `peer`: sent and not yet acknowledged, or not yet sent.
+    std::size_t& BacklogOf(const _ENetPeer& peer);
 
     const Role _role;
     const std::string _connectionKey;
@@ -102,6 +104,8 @@ private:
     std::optional<FaultInjector> _faults;
     _ENetHost* _host = nullptr;
     std::map<EndPoint, Link> _links;
+    /// The bytes of the packets that ENet keeps for each of its peers; each packet takes its own off as it is freed.
+    std::unique_ptr<std::size_t[]> _backlogs;
     std::deque<UdpEvent> _events;
 };
 

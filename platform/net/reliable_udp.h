@@ -23,6 +23,7 @@ enum class UdpDisconnectReason {
     Timeout,          ///< The other side fell silent.
     InvalidProtocol,  ///< The other side sent something that this transport never sends.
     RemoteClose,      ///< The other side closed the connection.
+    Backlogged,       ///< More than `IUdpHost::kMaxBacklog` waited for the other side to acknowledge it.
     LocalClose,       ///< This side called `Disconnect`.
 };
 
@@ -83,6 +84,10 @@ public:
 
     /// False if there is no such connection. Throws for an unreliable datagram longer than `MaxSinglePacketSize`;
     /// reliable ones are fragmented, up to a megabyte.
+    ///
+    /// What is sent waits in the host until the other side acknowledges it. A datagram that would make more than
+    /// `kMaxBacklog` wait for one connection ends that connection instead, as `Backlogged`, and is false: a peer that
+    /// asks and never takes the answers in costs the host that much at most, and holds up nobody else.
     virtual bool Send(const EndPoint& remote, std::span<const std::uint8_t> data, UdpDelivery delivery) = 0;
 
     /// Ends a connection after what was sent reliably on it; the other side gets `data` with its `RemoteClose`, this
@@ -92,6 +97,11 @@ public:
     /// A server's owner vouches for a connection, which then lasts until it ends. False if there is no such connection,
     /// or `MaxConnections` have been admitted already.
     virtual bool Admit(const EndPoint& remote) = 0;
+
+    /// Four of the longest datagrams. The longest answer a room sends, its whole state to a newcomer, is one of them
+    /// at most, and a fair peer acknowledges what it gets within a round trip; so a connection that lets four wait,
+    /// whatever its pace, is one that doesn't take them in.
+    static constexpr std::size_t kMaxBacklog = std::size_t{4} << 20;
 
     /// None if there is no such connection.
     virtual std::optional<UdpLinkInfo> LinkInfo(const EndPoint& remote) const = 0;

@@ -242,6 +242,50 @@ TEST(UdpTransportTest, APeerThatWaitsForAdmissionSendsNothingLongerThanAnAuthori
     EXPECT_EQ(server.Events.back().Data, Bytes(20'000, 1));
 }
 
+TEST(UdpTransportTest, APeerThatAsksAndNeverAcknowledgesIsCutOffAtTheBacklogCapWhileOthersGoOn) {
+    Side server;
+    Side fair;
+    Side stalled;
+    ASSERT_TRUE(Connect(fair, server));
+    ASSERT_TRUE(Connect(stalled, server));
+    const auto received = [&](const Side& side, const EndPoint& from) {
+        return std::ranges::count_if(
+            side.Events, [&](const UdpEvent& event) { return event.Type == Kind::Received && event.Remote == from; });
+    };
+    const auto cutOff = [&] {
+        return std::ranges::find_if(server.Events, [&](const UdpEvent& event) {
+            return event.Type == Kind::Disconnected && event.Remote == stalled.Address();
+        });
+    };
+
+    // The stalled peer sends its questions and never polls, so nothing that the server sends it is acknowledged.
+    const Bytes answer(256 * 1024, 7);
+    std::size_t held = 0;
+    for (int asked = 1; asked <= 64; ++asked) {
+        stalled.Host->Send(server.Address(), Bytes{1}, UdpDelivery::ReliableOrdered);
+        ASSERT_TRUE(Exchange(fair, server, [&] { return received(server, stalled.Address()) == asked; }));
+        if (!server.Host->Send(stalled.Address(), answer, UdpDelivery::ReliableOrdered)) break;
+        held += answer.size();
+
+        server.Host->Send(fair.Address(), answer, UdpDelivery::ReliableOrdered);
+        ASSERT_TRUE(Exchange(fair, server, [&] { return received(fair, server.Address()) == asked; }))
+            << "a fair peer gets every answer, however many wait for the other";
+    }
+    EXPECT_LE(held, IUdpHost::kMaxBacklog);
+    EXPECT_GT(held, IUdpHost::kMaxBacklog / 2) << "a fair backlog is kept";
+    server.Poll();
+    ASSERT_NE(cutOff(), server.Events.end());
+    EXPECT_EQ(cutOff()->Reason, UdpDisconnectReason::Backlogged);
+    EXPECT_FALSE(server.Host->Send(stalled.Address(), Bytes{1}, UdpDelivery::ReliableOrdered));
+
+    const auto before = received(fair, server.Address());
+    server.Host->Send(fair.Address(), answer, UdpDelivery::ReliableOrdered);
+    fair.Host->Send(server.Address(), Bytes{2}, UdpDelivery::ReliableOrdered);
+    EXPECT_TRUE(Exchange(fair, server, [&] {
+        return received(fair, server.Address()) == before + 1 && received(server, fair.Address()) == 1;
+    }));
+}
+
 TEST(UdpTransportTest, OnABadNetworkReliableDataAndTheCloseArriveExactlyOnce) {
     // The clock stands, so that a slow machine can't run into a time-out; only the delays need it to move.
     Base::ManualTime time;
