@@ -38,7 +38,10 @@ class RawClient {
 public:
     explicit RawClient(std::uint16_t port) : _server{Platform::kLoopbackAddress, port} { _host->Connect(_server); }
 
-    void SendDatagram(Velmor::ByteSpan bytes) { _host->Send(_server, bytes, Platform::UdpDelivery::ReliableUnordered); }
+    void SendDatagram(Velmor::ByteSpan bytes,
+                      Platform::UdpDelivery delivery = Platform::UdpDelivery::ReliableUnordered) {
+        _host->Send(_server, bytes, delivery);
+    }
     void Send(std::string_view message) { SendDatagram(Velmor::PacketInfo({}, FromHex(message), {}, 300).Data()); }
 
     /// The next message that isn't a broadcast of changes.
@@ -210,6 +213,33 @@ TEST_F(ServerTest, AFloodOfBadMessagesIsLoggedInBrief) {
         return told == kDatagrams * 255;
     });
     EXPECT_LT(lines, 50);
+}
+
+TEST_F(ServerTest, AMemberThatAsksForTheRoomAgainAndAgainAndNeverTakesTheAnswersInIsCutOffWhileOthersPlay) {
+    using namespace Shared::Data;
+    RawClient ann(Server->UdpPort());
+    Next(ann);
+    Ask(ann, kAuthorize);
+    ASSERT_EQ(Ask(ann, kJoin), "17 00");
+    LoopbackPlayer& bob = AddPlayer("Bob");
+    Join(bob);
+    const auto players = [&] {
+        return Await(bob.Client.Room().SendRequest<GetAllPlayersResponse>(GetAllPlayersRequest())).Records.size();
+    };
+    ASSERT_EQ(players(), 2) << "they share a room";
+
+    // Unreliable, as a client that never polls can't have more than ENet's window of reliable data unacknowledged.
+    std::string questions = "32";
+    for (int i = 0; i < 50; ++i) questions += fmt::format(" 1200 fe {:02x} 00*16", 10 + 2 * (i % 4));
+    const auto datagram = FromHex(questions);
+    Until([&] {
+        for (int i = 0; i < 20; ++i) ann.SendDatagram(datagram, Platform::UdpDelivery::Unreliable);
+        return Log.Contains("Cut off 127.0.0.1");
+    });
+
+    EXPECT_EQ(Log.Count("Cut off 127.0.0.1"), 1);
+    Until([&] { return players() == 1; });
+    EXPECT_TRUE(bob.Client.Status().IsConnectedToRoom());
 }
 
 TEST_F(ServerTest, PlayersShareARoomUntilItIsFullButNeverWithThemselves) {
