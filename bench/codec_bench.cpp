@@ -5,6 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+#define RIDIVER_SANITIZED_HEAP 1
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "framework/pooling/stream_pool.h"
 #include "shared/model/room/events.h"
 #include "shared/model/room/update_events.h"
@@ -13,11 +18,26 @@ namespace {
 thread_local std::int64_t allocations = 0;
 }
 
+#ifdef RIDIVER_SANITIZED_HEAP
+// A sanitizer owns the heap's operators, so the count comes from its hook, which sees every allocation.
+namespace {
+void CountAllocation(const volatile void* /*memory*/, std::size_t /*size*/) {
+    ++allocations;
+}
+void IgnoreFree(const volatile void* /*memory*/) {}
+[[maybe_unused]] const int kHooked = __sanitizer_install_malloc_and_free_hooks(&CountAllocation, &IgnoreFree);
+}  // namespace
+#else
 // These serve the whole program; the count costs the other benchmarks one increment.
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
     throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    ++allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
 }
 
 void operator delete(void* memory) noexcept {
@@ -27,6 +47,11 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(memory);
+}
+#endif
 
 namespace Shared::Data {
 namespace {
