@@ -1,8 +1,8 @@
 #include "platform/net/udp_transport.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "base/errors.h"
 #include "base/time_source.h"
