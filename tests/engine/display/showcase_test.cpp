@@ -1,3 +1,4 @@
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -91,6 +92,16 @@ protected:
         Advance(400ms);
     }
 
+    /// Steps and draws the window, with the events that reached it, until `done` or the wait runs out.
+    bool ShowUntil(Display& display, const std::function<bool()>& done) {
+        return Testing::PollUntil([&] {
+            display.PumpEvents();
+            Step();
+            display.Render();
+            return done();
+        });
+    }
+
     Node& Root = LoadScene(kShowcase);
 };
 
@@ -127,40 +138,26 @@ TEST_F(ShowcaseTest, IsDrawnOffScreenAtAnySize) {
 TEST_F(ShowcaseTest, RealWindowGetsADragAndTypedText) {
     const Testing::VirtualDesktop desktop;
     Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
-    const auto showUntil = [&](auto done) {
-        return Testing::PollUntil([&] {
-            display.PumpEvents();
-            Step();
-            display.Render();
-            return done();
-        });
-    };
 
     desktop.Do("mousemove 20 20 mousedown 1 mousemove 90 20 mousemove 150 300 mouseup 1");
-    EXPECT_TRUE(showUntil([&] { return Find<Slider>().Value() == 0.75f; })) << Find<Slider>().Value();
+    EXPECT_TRUE(ShowUntil(display, [&] { return Find<Slider>().Value() == 0.75f; })) << Find<Slider>().Value();
 
     desktop.Do("mousemove 150 690 click 1 type Dolly");
-    EXPECT_TRUE(showUntil([&] { return Find<TextInput>().GetText() == "Dolly"; })) << Find<TextInput>().GetText();
+    EXPECT_TRUE(ShowUntil(display, [&] { return Find<TextInput>().GetText() == "Dolly"; }))
+        << Find<TextInput>().GetText();
 }
 
 TEST_F(ShowcaseTest, APressEndsWhenAnotherWindowTakesTheFocus) {
     const Testing::VirtualDesktop desktop;
     Display display(World, {.Title = "Showcase", .WaitForVerticalSync = false});
-    const auto showUntil = [&](auto done) {
-        return Testing::PollUntil([&] {
-            display.PumpEvents();
-            Step();
-            return done();
-        });
-    };
     const PressCounter& pad = Find<PressCounter>();
 
     desktop.Do("search --sync --name Showcase mousemove 640 360 mousedown 1");
-    ASSERT_TRUE(showUntil([&] { return pad.Presses == 1; }));
+    ASSERT_TRUE(ShowUntil(display, [&] { return pad.Presses == 1; }));
     const Base::ChildProcess other({"xev", "-name", "Other", "-geometry", "100x100+0+0"});
     desktop.Do("search --sync --name Other windowfocus --sync");
 
-    EXPECT_TRUE(showUntil([&] { return pad.Ends == 1; }));
+    EXPECT_TRUE(ShowUntil(display, [&] { return pad.Ends == 1; }));
     // The window has let go of the pointer: this release goes to the other window.
     desktop.Do("mousemove 50 50 mouseup 1 mousemove 640 360");
     for (int frame = 0; frame < 3; ++frame) {
